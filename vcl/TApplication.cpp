@@ -1,0 +1,96 @@
+#include "TApplication.h"
+
+#include "TFont.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+QtMessageHandler DefaultHandler = nullptr;
+
+// While the display is being opened a fatal message means there is no display to use.
+void StartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (DefaultHandler)
+            DefaultHandler(type, context, message);
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (display.isEmpty() && wayland.isEmpty() && platform.isEmpty())
+        std::fprintf(stderr, "%s: no display to open the window on: DISPLAY is not set. "
+                             "Start it from a desktop session.\n",
+                     qPrintable(QCoreApplication::applicationName()));
+    else
+        std::fprintf(stderr, "%s: cannot open the window on display '%s': %s\n",
+                     qPrintable(QCoreApplication::applicationName()),
+                     (display.isEmpty() ? wayland : display).constData(), qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+int &TApplication::GuardStartup(int &argc)
+{
+    DefaultHandler = qInstallMessageHandler(StartupMessage);
+    return argc;
+}
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(GuardStartup(argc), argv)
+{
+    qInstallMessageHandler(DefaultHandler);
+    setQuitOnLastWindowClosed(false);
+    LoadSubstituteFonts();
+    if (QFile::exists(QStringLiteral(":/MAINICON")))
+        setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+TApplication::~TApplication()
+{
+    // Forms go first, while the application they live in is still there.
+    Forms.clear();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form)
+{
+    if (!FMainForm) {
+        FMainForm = form.get();
+        connect(FMainForm, &TForm::Closed, this, &TApplication::Terminate);
+    }
+    Forms.push_back(std::move(form));
+}
+
+int TApplication::Run()
+{
+    if (!FMainForm)
+        return 0;
+    FMainForm->show();
+    return exec();
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowException(tr("Unknown error."));
+    }
+    return false;
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    QMessageBox::critical(activeWindow(), FTitle.isEmpty() ? applicationName() : FTitle, message);
+    emit ExceptionHandled(message);
+}

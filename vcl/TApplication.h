@@ -1,0 +1,62 @@
+#pragma once
+
+#include "TForm.h"
+
+#include <QApplication>
+
+#include <memory>
+#include <vector>
+
+// The application object: owns the windows, runs the event loop, and ends the program when
+// its main window closes.
+//
+// - The first form created is the main window. Closing it ends the program at once, even
+//   while other windows are shown; Qt would run on until the last window closed.
+// - The title names the program; it is not appended to window captions, which Qt does with
+//   an application display name, so every window shows exactly its own caption.
+// - An exception that escapes an event handler is shown in an error box and the event loop
+//   goes on; in Qt it would end the program.
+// - With no display to open, it says so on standard error and exits with status 1; Qt would
+//   abort with a core dump and a hint to reinstall.
+// - The program icon is the resource ":/MAINICON" when the program has one.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString &title) { FTitle = title; }
+
+    // Creates a form, hidden; the application owns it until the program ends.
+    template <class Form>
+    void CreateForm(Form *&reference)
+    {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        Adopt(std::move(form));
+    }
+
+    TForm *MainForm() const { return FMainForm; }
+
+    // Shows the main window and dispatches events until it closes; returns the exit status.
+    int Run();
+    void Terminate() { quit(); }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+signals:
+    // After the error box for an escaped exception has been closed.
+    void ExceptionHandled(const QString &message);
+
+private:
+    // Watches the opening of the display; passes argc through to QApplication.
+    static int &GuardStartup(int &argc);
+    void Adopt(std::unique_ptr<TForm> form);
+    void ShowException(const QString &message);
+
+    QString FTitle;
+    std::vector<std::unique_ptr<TForm>> Forms;
+    TForm *FMainForm = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "TCheckBox.h"
+
+TCheckBox::TCheckBox(QWidget *parent) : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::toggled, this, &TCheckBox::OnClick);
+}

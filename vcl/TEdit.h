@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A one-line edit box that behaves as the window's code box must.
+//
+// - It keeps its selection when the focus leaves it. Qt's line edit drops the selection on
+//   focus-out, so a mouse click on a "copy" button, which takes the focus first, would find
+//   nothing left to copy.
+// - It selects all its text whenever it is entered with Tab or Shift+Tab. Qt does that only
+//   when the box holds no selection, and a kept selection would otherwise survive.
+// - Setting the text leaves no selection (Qt's default, relied upon).
+class TEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString &text) { setText(text); }
+    // Puts the selected text, and only that, on the clipboard; with no selection it does nothing.
+    void CopyToClipboard() { copy(); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};

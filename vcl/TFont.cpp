@@ -1,0 +1,52 @@
+#include "TFont.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace {
+
+struct TSubstitute {
+    const char *Family;
+    const char *File;
+};
+
+// Debian's fonts-wine ships look-alikes with the same metrics as the Windows originals; it
+// keeps them out of the system's font path, so they are added to this application only.
+constexpr TSubstitute Substitutes[] = {
+    {"MS Sans Serif", "/usr/share/wine/fonts/ms_sans_serif.ttf"},
+    {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf"},
+};
+
+} // namespace
+
+QFont VclFont(const QString &name, int height)
+{
+    QFont font(name);
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else if (height > 0) {
+        // A positive height counts the internal leading too: find the character size that
+        // gives that line height.
+        font.setPixelSize(height);
+        const int line = QFontMetrics(font).height();
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(height) * height / line))));
+    }
+    return font;
+}
+
+QStringList LoadSubstituteFonts()
+{
+    QStringList missing;
+    for (const TSubstitute &substitute : Substitutes) {
+        const QString family = QString::fromLatin1(substitute.Family);
+        if (QFontDatabase::hasFamily(family))
+            continue;
+        if (!QFile::exists(QString::fromLatin1(substitute.File)) ||
+            QFontDatabase::addApplicationFont(QString::fromLatin1(substitute.File)) < 0)
+            missing << family;
+    }
+    return missing;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+
+// A window built from a window description: controls at fixed places inside a client area
+// of fixed size, with an optional menu bar above it.
+//
+// The description sets the properties below; the form's constructor then calls Loaded(),
+// which lays the window out once:
+// - sizes and places are those of a 96 dpi screen with a 13-pixel text line. With another
+//   font height the client area and every control scale in proportion (the screen place of
+//   the window does not). Qt's own high-dpi scaling already covers screens of other dpi, as
+//   Qt's logical pixels are those of a 96 dpi screen.
+// - the client area is the central widget; the menu bar sits outside it, so the window is
+//   that much taller than ClientHeight.
+// - "bsSingle" and "bsDialog" fix the window's size; "bsDialog" also drops every caption
+//   button but close. Qt windows can be resized unless told otherwise.
+class TForm : public QMainWindow {
+    Q_OBJECT
+    Q_PROPERTY(int Left MEMBER FLeft)
+    Q_PROPERTY(int Top MEMBER FTop)
+    Q_PROPERTY(int ClientWidth MEMBER FClientWidth)
+    Q_PROPERTY(int ClientHeight MEMBER FClientHeight)
+    Q_PROPERTY(QString BorderStyle MEMBER FBorderStyle)
+    Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+
+public:
+    static constexpr int DesignTextHeight = 13;
+
+    explicit TForm(QWidget *parent = nullptr);
+
+    QString FontName() const { return font().family(); }
+    void SetFontName(const QString &name);
+    int FontHeight() const { return FFontHeight; }
+    void SetFontHeight(int height);
+
+    // Shows the window without blocking the others, or brings it to the front if it is shown
+    // already, where the user last left it.
+    void Show();
+
+    // How much larger than designed the window is drawn: the font's line height over 13.
+    double Scale() const;
+
+signals:
+    // The window was closed and stays closed (a close that was refused raises nothing).
+    void Closed();
+
+protected:
+    void Loaded();
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    int FLeft = 0;
+    int FTop = 0;
+    int FClientWidth = 0;
+    int FClientHeight = 0;
+    int FFontHeight = 0;
+    QString FBorderStyle = QStringLiteral("bsSizeable");
+};

@@ -1,0 +1,42 @@
+#include "TLabel.h"
+
+#include "TColor.h"
+#include "TFont.h"
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void TLabel::SetCaption(const QString &caption)
+{
+    setText(caption);
+    AutoSize();
+}
+
+void TLabel::SetFontName(const QString &name)
+{
+    setFont(VclFont(name, Height));
+    AutoSize();
+}
+
+void TLabel::SetFontHeight(int height)
+{
+    Height = height;
+    setFont(VclFont(font().family(), Height));
+    AutoSize();
+}
+
+void TLabel::SetColor(const QString &name)
+{
+    BackgroundName = name;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, VclColor(name));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void TLabel::SetFontColor(const QString &name)
+{
+    TextName = name;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, VclColor(name));
+    setPalette(colours);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLabel>
+
+// A line of static text sized to its text: it grows to the right from its left edge, as the
+// windows were laid out to expect. Qt's label keeps whatever size it was given.
+//
+// FontName and FontHeight give the label a font of its own instead of the window's; Color
+// and FontColor (colour names such as "clAqua") give it its own background and text colour.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+    Q_PROPERTY(QString Color READ Color WRITE SetColor)
+    Q_PROPERTY(QString FontColor READ FontColor WRITE SetFontColor)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption);
+    void AutoSize() { resize(sizeHint()); }
+
+    QString FontName() const { return font().family(); }
+    void SetFontName(const QString &name);
+    int FontHeight() const { return Height; }
+    void SetFontHeight(int height);
+
+    QString Color() const { return BackgroundName; }
+    void SetColor(const QString &name);
+    QString FontColor() const { return TextName; }
+    void SetFontColor(const QString &name);
+
+private:
+    int Height = 0;
+    QString BackgroundName;
+    QString TextName;
+};
