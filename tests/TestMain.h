@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vcl/TApplication.h"
+
+#include <QTest>
+
+// Runs a Qt Test object under the program's own application object, so the tests see the
+// fonts, icon and event handling the program has.
+template <class Test>
+int RunWindowTest(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}

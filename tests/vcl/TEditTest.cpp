@@ -1,0 +1,131 @@
+#include "TestMain.h"
+#include "vcl/TEdit.h"
+
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+// The code box's selection rules: kept when the focus leaves, whole on entry by keyboard,
+// none after a new text, and copying takes exactly the selection.
+class TEditTest : public QObject {
+    Q_OBJECT
+
+    // A window with a box between two buttons, as in the main window.
+    struct Bench {
+        QWidget Window;
+        QPushButton *Before = new QPushButton(QStringLiteral("before"), &Window);
+        TEdit *Edit = new TEdit(&Window);
+        QPushButton *After = new QPushButton(QStringLiteral("after"), &Window);
+
+        Bench()
+        {
+            auto *layout = new QVBoxLayout(&Window);
+            layout->addWidget(Before);
+            layout->addWidget(Edit);
+            layout->addWidget(After);
+            QObject::connect(After, &QPushButton::clicked, Edit, &TEdit::CopyToClipboard);
+            Window.show();
+            Window.activateWindow();
+        }
+    };
+
+    static void PutOnClipboard(const QString &text) { QApplication::clipboard()->setText(text); }
+    static QString Clipboard() { return QApplication::clipboard()->text(); }
+
+private slots:
+    void EntryByKeyboardSelectsEverything_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("partSelectedBefore");
+        QTest::newRow("tab") << false << false;
+        QTest::newRow("shift+tab") << true << false;
+        QTest::newRow("tab over a kept part selection") << false << true;
+        QTest::newRow("shift+tab over a kept part selection") << true << true;
+    }
+
+    void EntryByKeyboardSelectsEverything()
+    {
+        QFETCH(bool, backwards);
+        QFETCH(bool, partSelectedBefore);
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
+        bench.Edit->SetText(QStringLiteral("16380"));
+        if (partSelectedBefore)
+            bench.Edit->setSelection(1, 2);
+        QWidget *from = backwards ? bench.After : bench.Before;
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(bench.Edit->hasFocus());
+        QCOMPARE(bench.Edit->selectedText(), QStringLiteral("16380"));
+    }
+
+    void MouseEntryDoesNotSelectEverything()
+    {
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
+        bench.Edit->SetText(QStringLiteral("16380"));
+        bench.Before->setFocus();
+        QTest::mouseClick(bench.Edit, Qt::LeftButton, {}, QPoint(bench.Edit->width() - 4, bench.Edit->height() / 2));
+        QVERIFY(bench.Edit->hasFocus());
+        QVERIFY(!bench.Edit->hasSelectedText());
+    }
+
+    void NewTextLeavesNoSelection()
+    {
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
+        bench.Edit->setFocus();
+        bench.Edit->SetText(QStringLiteral("512"));
+        bench.Edit->selectAll();
+        bench.Edit->SetText(QStringLiteral("2560"));
+        QVERIFY(!bench.Edit->hasSelectedText());
+        QCOMPARE(bench.Edit->Text(), QStringLiteral("2560"));
+    }
+
+    // The main way of using the program: select by keyboard, then click "copy" with the mouse.
+    void SelectionSurvivesAClickOnAButton_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("whole") << 0 << 5 << "16380";
+        QTest::newRow("part, cursor at its end") << 1 << 3 << "638";
+        QTest::newRow("part, cursor at its start") << 4 << -3 << "638";
+    }
+
+    void SelectionSurvivesAClickOnAButton()
+    {
+        QFETCH(int, start);
+        QFETCH(int, length);
+        QFETCH(QString, copied);
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
+        bench.Edit->SetText(QStringLiteral("16380"));
+        bench.Edit->setFocus();
+        bench.Edit->setSelection(start, length);
+        const int cursor = bench.Edit->cursorPosition();
+        PutOnClipboard(QStringLiteral("before"));
+
+        QTest::mouseClick(bench.After, Qt::LeftButton);
+
+        QVERIFY(bench.After->hasFocus());
+        QCOMPARE(Clipboard(), copied);
+        QCOMPARE(bench.Edit->selectedText(), copied);
+        QCOMPARE(bench.Edit->cursorPosition(), cursor);
+    }
+
+    void CopyWithoutSelectionCopiesNothing()
+    {
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
+        bench.Edit->SetText(QStringLiteral("4196"));
+        PutOnClipboard(QStringLiteral("before"));
+        QTest::mouseClick(bench.After, Qt::LeftButton);
+        QCOMPARE(Clipboard(), QStringLiteral("before"));
+    }
+};
+
+int main(int argc, char *argv[]) { return RunWindowTest<TEditTest>(argc, argv); }
+
+#include "TEditTest.moc"
