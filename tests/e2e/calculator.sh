@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Tick "Бензопила" and "Лазер" with the keyboard, "Код", Shift+Tab, a mouse click on "Буфер":
+# the clipboard holds 2560. Then Alt+F4 ends the program with status 0.
+source "$(dirname "$0")/session.sh"
+
+main=$(find_window "Varnok - [Qeb]")
+[ "$(title_of "$main")" = "Varnok - [Qeb]" ] || fail "title is '$(title_of "$main")'"
+xdotool windowactivate --sync "$main"
+
+press space                          # "Бензопила" has the focus at start
+press $(printf 'Tab %.0s' $(seq 10)) # on to "Лазер"
+press space
+press Tab Tab Tab                    # "Пушка SBC", the code box, "Код"
+press space
+press shift+Tab                      # into the code box, which selects the code
+
+menu=$(($(client_height "$main") - 117))
+click_at "$main" $((216 + 36)) $((menu + 24 + 12)) # "Буфер"
+
+copied=$(clipboard)
+[ "$copied" = "2560" ] || fail "clipboard holds '$copied'"
+
+press alt+F4
+expect_exit 0
+echo "PASS: 2560 copied, window closed, exit status 0"
