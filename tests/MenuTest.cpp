@@ -1,1 +1,302 @@
-int main() { return 0; }
+#include "MainWindow.h"
+#include "TestMain.h"
+#include "Unit2.h"
+#include "weapons/Presets.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+TApplication &Application() { return *static_cast<TApplication *>(QCoreApplication::instance()); }
+
+// Opens the drop-downs and clicks an item with the mouse, as a user does.
+struct MenuUser {
+    const MainWindow &Window;
+
+    QMenu *Menu(const char *name) const { return Window.Find<QMenu>(QLatin1String(name)); }
+    QAction *Item(const QString &name) const { return Window.Find<QAction>(name); }
+
+    void ClickOnBar(QAction *item) const
+    {
+        QMenuBar *bar = Window.Form.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+    }
+
+    static bool ClickIn(QMenu *menu, QAction *item)
+    {
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        return true;
+    }
+
+    // "Меню" → item, or "Меню" → "Дать комплект для..." → item.
+    bool Choose(const QString &name) const
+    {
+        QMenu *top = Menu("N1");
+        QMenu *kits = Menu("N2");
+        QAction *item = Item(name);
+        ClickOnBar(top->menuAction());
+        if (kits->actions().contains(item)) {
+            if (!ClickIn(top, kits->menuAction()))
+                return false;
+            return ClickIn(kits, item);
+        }
+        return ClickIn(top, item);
+    }
+};
+
+QStringList Captions(const QList<QAction *> &items)
+{
+    QStringList captions;
+    for (QAction *item : items)
+        captions << item->text();
+    return captions;
+}
+
+void Tick(const MainWindow &window, std::initializer_list<int> rows)
+{
+    for (int row : rows)
+        window.Click(window.Box(row));
+}
+
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+    // The authors window for the tests that run without the application's own windows.
+    std::unique_ptr<TForm2> Authors;
+
+private slots:
+    void initTestCase()
+    {
+        Authors = std::make_unique<TForm2>();
+        Form2 = Authors.get();
+    }
+    void init() { Form2->close(); }
+
+    void MenuReadsAsLaidOut()
+    {
+        MainWindow window;
+        MenuUser user{window};
+        QCOMPARE(Captions(window.Form.menuBar()->actions()), (QStringList{"Меню", "Авторы"}));
+        QCOMPARE(Captions(user.Menu("N1")->actions()),
+                 (QStringList{"Дать комплект для...", "Отметить всё", "Снять всё ", "Закрыть"}));
+        QCOMPARE(Captions(user.Menu("N2")->actions()), (QStringList{"Штурмовика", "Снайпера", "Защитника", "Подрывника"}));
+        QCOMPARE(user.Item("N3")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+A"));
+        QCOMPARE(user.Item("N5")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+R"));
+        QCOMPARE(user.Item("N9")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Q"));
+        QCOMPARE(user.Menu("N2")->property("Break").toString(), QStringLiteral("mbBreak"));
+        for (const char *kit : {"N4", "N6", "N7", "N8", "N10"})
+            QVERIFY(user.Item(QLatin1String(kit))->shortcut().isEmpty());
+    }
+
+    void PresetChosenWithTheMouse_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Штурмовика") << "N4" << "10288";
+        QTest::newRow("Снайпера") << "N6" << "4132";
+        QTest::newRow("Защитника") << "N7" << "9872";
+        QTest::newRow("Подрывника") << "N8" << "10632";
+        QTest::newRow("Отметить всё") << "N3" << "16380";
+        QTest::newRow("Снять всё ") << "N5" << "0";
+    }
+
+    void PresetChosenWithTheMouse()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, code);
+        MainWindow window;
+        Tick(window, {1, 6});
+        window.Click(window.CodeButton());
+        QCOMPARE(window.CodeBox()->Text(), QStringLiteral("576"));
+
+        QVERIFY(MenuUser{window}.Choose(item));
+
+        const TPreset &preset = PresetOf(item.toStdString());
+        for (int row = 1; row <= SelectableRows; ++row)
+            QCOMPARE(window.Box(row)->Checked(), preset.Checked[std::size_t(row - 1)]);
+        QVERIFY(window.Box(13)->Checked() && !window.Box(13)->isEnabled());
+        QVERIFY(window.Box(14)->Checked() && !window.Box(14)->isEnabled());
+        QCOMPARE(window.CodeBox()->Text(), QStringLiteral("576"));
+        window.Click(window.CodeButton());
+        QCOMPARE(window.CodeBox()->Text(), code);
+    }
+
+    void ShortcutWorksWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("code");
+        for (const char *focus : {"CheckBox3", "BitBtn2", "Edit1"}) {
+            QTest::addRow("Ctrl+A on %s", focus) << focus << int(Qt::Key_A) << "16380";
+            QTest::addRow("Ctrl+R on %s", focus) << focus << int(Qt::Key_R) << "0";
+        }
+    }
+
+    void ShortcutWorksWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, code);
+        MainWindow window;
+        Tick(window, {2, 9});
+        window.Click(window.CodeButton());
+        window.Find(focus)->setFocus();
+
+        window.Key(Qt::Key(key), Qt::ControlModifier);
+
+        QCOMPARE(window.CodeBox()->Text(), QStringLiteral("1028"));
+        QVERIFY(!window.CodeBox()->hasSelectedText());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        window.Click(window.CodeButton());
+        QCOMPARE(window.CodeBox()->Text(), code);
+    }
+
+    void CloseItemClosesTheWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+Q on a weapon box") << "CheckBox1";
+        QTest::newRow("Ctrl+Q on a button") << "BitBtn1";
+        QTest::newRow("Ctrl+Q in the code box") << "Edit1";
+        QTest::newRow("Закрыть with the mouse") << "mouse";
+    }
+
+    void CloseItemClosesTheWindow()
+    {
+        QFETCH(QString, how);
+        MainWindow window;
+        QSignalSpy closed(&window.Form, &TForm::Closed);
+        if (how == QLatin1String("mouse")) {
+            QVERIFY(MenuUser{window}.Choose(QStringLiteral("N9")));
+        } else {
+            window.Find(how)->setFocus();
+            window.Key(Qt::Key_Q, Qt::ControlModifier);
+        }
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!window.Form.isVisible());
+    }
+
+    void AuthorsWindowIsOneModelessWindow()
+    {
+        MainWindow window;
+        MenuUser user{window};
+        QPointer<TForm2> authors = Form2;
+        user.ClickOnBar(user.Item("N10"));
+        QVERIFY(QTest::qWaitForWindowExposed(authors));
+        QCOMPARE(authors->windowTitle(), QStringLiteral("CopyRight"));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // The main window goes on working meanwhile, kits included.
+        window.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.Form));
+        QVERIFY(user.Choose(QStringLiteral("N8")));
+        window.Click(window.CodeButton());
+        QCOMPARE(window.CodeBox()->Text(), QStringLiteral("10632"));
+
+        authors->move(400, 300);
+        user.ClickOnBar(user.Item("N10"));
+        QVERIFY(authors->isVisible());
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return qobject_cast<TForm2 *>(w); }),
+                 1);
+
+        QVERIFY(authors->close());
+        QVERIFY(authors);
+        QVERIFY(!authors->isVisible());
+        QVERIFY(window.Form.isVisible());
+
+        user.ClickOnBar(user.Item("N10"));
+        QVERIFY(QTest::qWaitForWindowExposed(authors));
+        QCOMPARE(authors->pos(), QPoint(400, 300));
+    }
+
+    void AuthorsWindowReadsAsLaidOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << QPoint(80, 8) << "Програмирование : Tavrel";
+        QTest::newRow("Label2") << "Label2" << QPoint(80, 24) << "Спасибо сайту";
+        QTest::newRow("Label4") << "Label4" << QPoint(80, 40) << "www.example.org";
+        QTest::newRow("Label7") << "Label7" << QPoint(80, 56) << "Официфльный сайт проги";
+        QTest::newRow("Label3") << "Label3" << QPoint(104, 72) << "www.example.com";
+        QTest::newRow("Label5") << "Label5" << QPoint(16, 88) << "Сделан для мапперов. Теперь не надо ";
+        QTest::newRow("Label6") << "Label6" << QPoint(16, 104) << "думать, что вводить в поле Give Weapons";
+    }
+
+    void AuthorsWindowReadsAsLaidOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, place);
+        QFETCH(QString, text);
+        auto *label = Form2->findChild<QLabel *>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->pos(), place);
+        QCOMPARE(label->width(), label->fontMetrics().horizontalAdvance(text));
+        QVERIFY(label->geometry().right() < Form2->centralWidget()->width());
+    }
+
+    void AuthorsWindowFrameAndLogo()
+    {
+        QCOMPARE(Form2->centralWidget()->size(), QSize(243, 123));
+        QCOMPARE(Form2->windowType(), Qt::Dialog);
+        QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
+        QCOMPARE(Form2->menuWidget(), nullptr);
+        auto *logo = Form2->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        QVERIFY(logo);
+        QCOMPARE(logo->geometry(), QRect(8, 8, 64, 64));
+        QCOMPARE(logo->iconSize(), QSize(64, 64));
+        QVERIFY(logo->text().isEmpty());
+        auto *site = Form2->findChild<QLabel *>(QStringLiteral("Label3"));
+        QCOMPARE(site->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+        QCOMPARE(site->palette().color(QPalette::Window), QColor(0xAB, 0xAB, 0xAB));
+        QVERIFY(site->autoFillBackground());
+    }
+
+    void LogoButtonTakesTheFocusAndDoesNothing()
+    {
+        Form2->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        auto *logo = Form2->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+        QCOMPARE(QApplication::focusWidget(), logo);
+        const int windows = QApplication::topLevelWidgets().size();
+        QTest::keyClick(logo, Qt::Key_Return);
+        QTest::mouseClick(logo, Qt::LeftButton);
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Last: the application's own windows, run to the end.
+    void ClosingTheMainWindowEndsTheProgramWhileTheAuthorsAreShown()
+    {
+        Authors.reset();
+        Application().CreateForm(Form1);
+        Application().CreateForm(Form2);
+        QVERIFY(!Form2->isVisible());
+        QTimer::singleShot(0, [] {
+            QMenuBar *bar = Form1->menuBar();
+            QAction *authors = Form1->findChild<QAction *>(QStringLiteral("N10"));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(authors).center());
+            QVERIFY(Form2->isVisible());
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(Application().Run(), 0);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(!Form2->isVisible());
+    }
+};
+
+int main(int argc, char *argv[]) { return RunWindowTest<MenuTest>(argc, argv); }
+
+#include "MenuTest.moc"
