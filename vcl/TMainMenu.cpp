@@ -21,7 +21,13 @@ TMenuItem *FindItem(const QList<QAction *> &items, const QKeySequence &shortcut)
 
 } // namespace
 
-TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent) { qApp->installEventFilter(this); }
+TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent)
+{
+    QFont menuFont = QApplication::font(this);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(menuFont);
+    qApp->installEventFilter(this);
+}
 
 TMenuItem *TMainMenu::ItemFor(const QKeySequence &shortcut) const { return FindItem(actions(), shortcut); }
 

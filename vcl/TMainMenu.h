@@ -16,6 +16,9 @@ using TMenuItem = QAction;
 // sees the key. Qt lets the focused control claim a combination first (the line edit takes
 // Ctrl+A, Ctrl+R... for its own editing), so the bar refuses such claims for its items'
 // shortcuts, and Qt's shortcut map then runs the item.
+//
+// The bar is drawn in the desktop's menu font, as its drop-downs are, not in the window's
+// font, which Qt would hand down to it as to any child.
 class TMainMenu : public QMenuBar {
     Q_OBJECT
 

@@ -1,2 +1,39 @@
 #!/usr/bin/env bash
-echo "not yet"
+# Ctrl+A in the code box checks every weapon, and "Буфер" then copies 16380; a kit chosen
+# through the real menu with the mouse; "Авторы" opens "CopyRight"; Ctrl+Q ends the program
+# with status 0 while that window is open.
+source "$(dirname "$0")/session.sh"
+
+main=$(find_window "Varnok - [Qeb]")
+xdotool windowactivate --sync "$main"
+menu=$(($(client_height "$main") - 117))
+
+press $(printf 'Tab %.0s' $(seq 12)) # from "Бензопила" into the code box
+press ctrl+a                         # "Отметить всё", not select-all
+press Tab space                      # "Код"
+press shift+Tab
+click_at "$main" $((216 + 36)) $((menu + 24 + 12)) # "Буфер"
+copied=$(clipboard)
+[ "$copied" = "16380" ] || fail "after Ctrl+A the clipboard holds '$copied'"
+
+# "Меню" → "Дать комплект для..." → "Подрывника", all with the mouse.
+click_at "$main" 20 $((menu / 2))
+drop=$(new_window "$main")
+click_item "$drop" 0 4 hover
+kits=$(new_window "$main" "$drop")
+click_item "$kits" 3 4
+click_at "$main" $((216 + 36)) $((menu + 12)) # "Код"
+press shift+Tab
+click_at "$main" $((216 + 36)) $((menu + 24 + 12))
+copied=$(clipboard)
+[ "$copied" = "10632" ] || fail "after the kit the clipboard holds '$copied'"
+
+# "Авторы", the second entry of the bar.
+click_at "$main" 70 $((menu / 2))
+authors=$(find_window "CopyRight")
+[ "$(title_of "$authors")" = "CopyRight" ] || fail "authors title is '$(title_of "$authors")'"
+
+xdotool windowactivate --sync "$main"
+press ctrl+q
+expect_exit 0
+echo "PASS: 16380 and 10632 copied, CopyRight shown, Ctrl+Q ended the program with status 0"

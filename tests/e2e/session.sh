@@ -59,6 +59,30 @@ click_at() {
 
 client_height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
 
+# The program's visible windows other than those given: a drop-down that has just opened.
+new_window() {
+    local id known
+    for _ in $(seq 40); do
+        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+            known=0
+            for k in "$@"; do [ "$id" = "$k" ] && known=1; done
+            [ $known -eq 0 ] && { echo "$id"; return; }
+        done
+        sleep 0.05
+    done
+    fail "no new window opened"
+}
+
+# A mouse click on item k (from 0) of a drop-down of n items of equal height.
+click_item() {
+    local id=$1 k=$2 n=$3 x y w h
+    eval "$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *\([0-9]*\)/x=\1/p; s/.*Absolute upper-left Y: *\([0-9]*\)/y=\1/p; s/.*Width: *\([0-9]*\)/w=\1/p; s/.*Height: *\([0-9]*\)/h=\1/p')"
+    xdotool mousemove $((x + w / 3)) $((y + h * (2 * k + 1) / (2 * n)))
+    sleep 0.3
+    [ "${4:-click}" = hover ] || xdotool click 1
+    sleep 0.15
+}
+
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
 # Waits for the program to end and checks its exit status.
