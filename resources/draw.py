@@ -10,6 +10,7 @@ beside itself.
 import math
 import os
 import struct
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -168,6 +169,18 @@ def write_ico(path, images):
         f.write(struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(blobs))
 
 
+def write_png(path, c):
+    """RGBA canvas to PNG, for desktops that take no ICO."""
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in c.px)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", c.w, c.h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 # --- the pictures ---------------------------------------------------------
 WHITE, BLACK = (255, 255, 255), (0, 0, 0)
 
@@ -253,6 +266,7 @@ def main():
     write_24bit_bmp(os.path.join(HERE, "logo.bmp"), logo())
     big, small = icon(32), icon(16)
     write_ico(os.path.join(HERE, "varnok.ico"), [(big, 8), (small, 8), (big, 32), (small, 32)])
+    write_png(os.path.join(HERE, "varnok.png"), big)
 
 
 if __name__ == "__main__":
