@@ -31,7 +31,8 @@ private slots:
     {
         MainWindow window;
         for (const TWeapon &weapon : Weapons)
-            QCOMPARE(window.Box(weapon.Row)->text(), QString::fromUtf8(weapon.Caption.data(), qsizetype(weapon.Caption.size())));
+            QCOMPARE(window.Box(weapon.Row)->text(),
+                     QString::fromUtf8(weapon.Caption.data(), qsizetype(weapon.Caption.size())));
         QCOMPARE(window.Find<QPushButton>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("Код"));
         QCOMPARE(window.Find<QPushButton>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Буфер"));
     }
@@ -42,8 +43,10 @@ private slots:
         QTest::addColumn<QRect>("place");
         const int left[] = {13, 1, 14, 2, 3, 4, 5};
         for (int i = 0; i < 7; ++i) {
-            QTest::addRow("CheckBox%d", left[i]) << QStringLiteral("CheckBox%1").arg(left[i]) << QRect(8, 16 * i, 97, 17);
-            QTest::addRow("CheckBox%d", 6 + i) << QStringLiteral("CheckBox%1").arg(6 + i) << QRect(112, 16 * i, 97, 17);
+            QTest::addRow("CheckBox%d", left[i])
+                << QStringLiteral("CheckBox%1").arg(left[i]) << QRect(8, 16 * i, 97, 17);
+            QTest::addRow("CheckBox%d", 6 + i)
+                << QStringLiteral("CheckBox%1").arg(6 + i) << QRect(112, 16 * i, 97, 17);
         }
         QTest::newRow("BitBtn1") << "BitBtn1" << QRect(216, 0, 73, 25);
         QTest::newRow("BitBtn2") << "BitBtn2" << QRect(216, 24, 73, 25);
@@ -81,15 +84,18 @@ private slots:
             option.initFrom(box);
             option.text = box->text();
             const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= room.width(), qPrintable(box->text()));
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= room.width(),
+                     qPrintable(box->text()));
             QVERIFY2(box->fontMetrics().height() <= room.height(), qPrintable(box->text()));
         }
         for (const char *name : {"BitBtn1", "BitBtn2"}) {
             auto *button = window.Find<QPushButton>(QLatin1String(name));
             QStyleOptionButton option;
             option.initFrom(button);
-            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            const int needed = button->iconSize().width() + 4 + button->fontMetrics().horizontalAdvance(button->text());
+            const QRect room =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const int needed =
+                button->iconSize().width() + 4 + button->fontMetrics().horizontalAdvance(button->text());
             QVERIFY2(needed <= room.width(), name);
             QVERIFY2(button->iconSize().height() <= room.height(), name);
         }
@@ -171,7 +177,7 @@ private slots:
         QStringList expected;
         for (int row = 1; row <= 12; ++row)
             expected << QStringLiteral("CheckBox%1").arg(row);
-        expected << "Edit1" << "BitBtn1" << "BitBtn2" << "CheckBox1";
+        expected << QStringList{"Edit1", "BitBtn1", "BitBtn2", "CheckBox1"};
         QCOMPARE(visited, expected);
         window.CodeButton()->setFocus();
         window.Key(Qt::Key_Tab, Qt::ShiftModifier);

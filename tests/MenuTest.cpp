@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(Captions(window.Form.menuBar()->actions()), (QStringList{"Меню", "Авторы"}));
         QCOMPARE(Captions(user.Menu("N1")->actions()),
                  (QStringList{"Дать комплект для...", "Отметить всё", "Снять всё ", "Закрыть"}));
-        QCOMPARE(Captions(user.Menu("N2")->actions()), (QStringList{"Штурмовика", "Снайпера", "Защитника", "Подрывника"}));
+        QCOMPARE(Captions(user.Menu("N2")->actions()),
+                 (QStringList{"Штурмовика", "Снайпера", "Защитника", "Подрывника"}));
         QCOMPARE(user.Item("N3")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+A"));
         QCOMPARE(user.Item("N5")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+R"));
         QCOMPARE(user.Item("N9")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Q"));
@@ -100,12 +101,14 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("code");
+        // clang-format off
         QTest::newRow("Штурмовика") << "N4" << "10288";
         QTest::newRow("Снайпера") << "N6" << "4132";
         QTest::newRow("Защитника") << "N7" << "9872";
         QTest::newRow("Подрывника") << "N8" << "10632";
         QTest::newRow("Отметить всё") << "N3" << "16380";
         QTest::newRow("Снять всё ") << "N5" << "0";
+        // clang-format on
     }
 
     void PresetChosenWithTheMouse()
@@ -204,7 +207,8 @@ private slots:
         user.ClickOnBar(user.Item("N10"));
         QVERIFY(authors->isVisible());
         const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return qobject_cast<TForm2 *>(w); }),
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [](QWidget *w) { return qobject_cast<TForm2 *>(w); }),
                  1);
 
         QVERIFY(authors->close());

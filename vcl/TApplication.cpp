@@ -26,8 +26,9 @@ void StartupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (display.isEmpty() && wayland.isEmpty() && platform.isEmpty())
-        std::fprintf(stderr, "%s: no display to open the window on: DISPLAY is not set. "
-                             "Start it from a desktop session.\n",
+        std::fprintf(stderr,
+                     "%s: no display to open the window on: DISPLAY is not set. "
+                     "Start it from a desktop session.\n",
                      qPrintable(QCoreApplication::applicationName()));
     else
         std::fprintf(stderr, "%s: cannot open the window on display '%s': %s\n",

@@ -11,10 +11,22 @@ struct TNamedColor {
 };
 
 constexpr TNamedColor FixedColors[] = {
-    {"clBlack", 0x000000}, {"clMaroon", 0x800000}, {"clGreen", 0x008000}, {"clOlive", 0x808000},
-    {"clNavy", 0x000080},  {"clPurple", 0x800080}, {"clTeal", 0x008080},  {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0xFF0000},   {"clLime", 0x00FF00},  {"clYellow", 0xFFFF00},
-    {"clBlue", 0x0000FF},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF}, {"clWhite", 0xFFFFFF},
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x800000},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x808000},
+    {"clNavy", 0x000080},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x008080},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0xFF0000},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0xFFFF00},
+    {"clBlue", 0x0000FF},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0x00FFFF},
+    {"clWhite", 0xFFFFFF},
     // The background of an application's document area; Qt's palette has no such role.
     {"clAppWorkSpace", 0xABABAB},
 };
@@ -26,8 +38,8 @@ struct TSystemColor {
 
 // System colours follow the desktop's palette, as they follow the user's scheme on Windows.
 constexpr TSystemColor SystemColors[] = {
-    {"clBtnFace", QPalette::Button},  {"clBtnText", QPalette::ButtonText},
-    {"clWindow", QPalette::Base},     {"clWindowText", QPalette::WindowText},
+    {"clBtnFace", QPalette::Button},      {"clBtnText", QPalette::ButtonText},
+    {"clWindow", QPalette::Base},         {"clWindowText", QPalette::WindowText},
     {"clHighlight", QPalette::Highlight}, {"clHighlightText", QPalette::HighlightedText},
 };
 

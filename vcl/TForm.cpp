@@ -44,10 +44,12 @@ void TForm::Loaded()
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     } else {
         client->setMinimumSize(0, 0);
-        resize(clientSize.width(), clientSize.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+        resize(clientSize.width(),
+               clientSize.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
     }
     if (FBorderStyle == QLatin1String("bsDialog"))
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     move(FLeft, FTop);
 }
 

@@ -45,8 +45,11 @@ constexpr const TPreset &PresetOf(std::string_view item)
 // What a preset needs of a weapon box: its state, and a setter that notifies the box's
 // listeners when the state changes.
 template <class Box>
-concept WeaponBox = requires(Box &box, bool checked) {
-    { box.Checked() } -> std::convertible_to<bool>;
+concept WeaponBox = requires(Box &box, bool checked)
+{
+    {
+        box.Checked()
+        } -> std::convertible_to<bool>;
     box.SetChecked(checked);
 };
 

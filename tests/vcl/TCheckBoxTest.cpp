@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "vcl/TCheckBox.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "vcl/TEdit.h"
+#include "TestMain.h"
 
 #include <QClipboard>
 #include <QPushButton>
@@ -66,7 +66,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
         bench.Edit->SetText(QStringLiteral("16380"));
         bench.Before->setFocus();
-        QTest::mouseClick(bench.Edit, Qt::LeftButton, {}, QPoint(bench.Edit->width() - 4, bench.Edit->height() / 2));
+        QTest::mouseClick(bench.Edit, Qt::LeftButton, {},
+                          QPoint(bench.Edit->width() - 4, bench.Edit->height() / 2));
         QVERIFY(bench.Edit->hasFocus());
         QVERIFY(!bench.Edit->hasSelectedText());
     }

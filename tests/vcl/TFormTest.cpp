@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "vcl/TForm.h"
+#include "TestMain.h"
 #include "vcl/TLabel.h"
 
 #include <QMenuBar>

@@ -1,7 +1,7 @@
+#include "vcl/TMainMenu.h"
 #include "TestMain.h"
 #include "vcl/TCheckBox.h"
 #include "vcl/TEdit.h"
-#include "vcl/TMainMenu.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.Edit->SetText(QStringLiteral("4132"));
         form.Edit->setCursorPosition(2);
-        QWidget *target = focus == QLatin1String("edit") ? static_cast<QWidget *>(form.Edit)
+        QWidget *target = focus == QLatin1String("edit")  ? static_cast<QWidget *>(form.Edit)
                           : focus == QLatin1String("box") ? static_cast<QWidget *>(form.Box)
                                                           : form.Button;
         target->setFocus();

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Menu, PresetFromAnySelection,
                          testing::Values(PresetCase{"N4", 10288}, PresetCase{"N6", 4132},
                                          PresetCase{"N7", 9872}, PresetCase{"N8", 10632},
                                          PresetCase{"N3", 16380}, PresetCase{"N5", 0}),
-                         [](const testing::TestParamInfo<PresetCase> &info) { return std::string(info.param.Item); });
+                         [](const testing::TestParamInfo<PresetCase> &info) {
+                             return std::string(info.param.Item);
+                         });
 
 TEST(Presets, TheSamePresetTwiceRaisesNothingTheSecondTime)
 {
