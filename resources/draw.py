@@ -87,18 +87,17 @@ def _indexed_data(c, palette, bits):
     for row in _rows_bottom_up(c):
         if bits == 8:
             out += _pad4(bytes(index[p] for p in row))
-        else:  # 1 bit per pixel
-            acc = 0
-            line = b""
-            for x, p in enumerate(row):
-                acc = (acc << 1) | index[p]
-                if x % 8 == 7:
-                    line += bytes([acc])
-                    acc = 0
-            if c.w % 8:
-                line += bytes([acc << (8 - c.w % 8)])
-            out += _pad4(line)
+        else:
+            out += _one_bit_row([index[p] for p in row])
     return out
+
+
+def _one_bit_row(bits):
+    """A row of 0/1 values packed eight to a byte, leftmost in the high bit, padded to 4 bytes."""
+    line = bytearray((len(bits) + 7) // 8)
+    for x, bit in enumerate(bits):
+        line[x // 8] |= bit << (7 - x % 8)
+    return _pad4(bytes(line))
 
 
 def _true_colour_data(c, bits):
@@ -112,18 +111,7 @@ def _true_colour_data(c, bits):
 
 
 def _and_mask(c, transparent):
-    out = b""
-    for row in _rows_bottom_up(c):
-        acc, line = 0, b""
-        for x, p in enumerate(row):
-            acc = (acc << 1) | (1 if transparent(p) else 0)
-            if x % 8 == 7:
-                line += bytes([acc])
-                acc = 0
-        if c.w % 8:
-            line += bytes([acc << (8 - c.w % 8)])
-        out += _pad4(line)
-    return out
+    return b"".join(_one_bit_row([1 if transparent(p) else 0 for p in row]) for row in _rows_bottom_up(c))
 
 
 def palette_of(c, size):
