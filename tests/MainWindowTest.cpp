@@ -68,6 +68,7 @@ private slots:
         QCOMPARE(window.Form.centralWidget()->size(), QSize(295, 117));
         QCOMPARE(window.Form.size(), QSize(295, 117 + window.Form.menuBar()->height()));
         QCOMPARE(window.Form.minimumSize(), window.Form.maximumSize());
+        QCOMPARE(window.Form.pos(), QPoint(190, 107));
         QCOMPARE(window.Find(QStringLiteral("Label1"))->pos(), QPoint(216, 80));
         QCOMPARE(window.Find(QStringLiteral("Label2"))->pos(), QPoint(216, 96));
     }

@@ -250,6 +250,7 @@ private slots:
 
     void AuthorsWindowFrameAndLogo()
     {
+        QCOMPARE(TForm2().pos(), QPoint(221, 234));
         QCOMPARE(Form2->centralWidget()->size(), QSize(243, 123));
         QCOMPARE(Form2->windowType(), Qt::Dialog);
         QCOMPARE(Form2->minimumSize(), Form2->maximumSize());

@@ -37,16 +37,11 @@ QFont VclFont(const QString &name, int height)
     return font;
 }
 
-QStringList LoadSubstituteFonts()
+void LoadSubstituteFonts()
 {
-    QStringList missing;
     for (const TSubstitute &substitute : Substitutes) {
-        const QString family = QString::fromLatin1(substitute.Family);
-        if (QFontDatabase::hasFamily(family))
-            continue;
-        if (!QFile::exists(QString::fromLatin1(substitute.File)) ||
-            QFontDatabase::addApplicationFont(QString::fromLatin1(substitute.File)) < 0)
-            missing << family;
+        const QString file = QString::fromLatin1(substitute.File);
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(substitute.Family)) && QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
     }
-    return missing;
 }

@@ -9,5 +9,5 @@ QFont VclFont(const QString &name, int height);
 
 // The window descriptions name Windows fonts. Where those are missing, this makes the
 // metric-compatible substitutes known to the application so captions keep the widths they
-// were laid out for. Returns the families that could not be found at all.
-QStringList LoadSubstituteFonts();
+// were laid out for. A family found nowhere is left to the font system's own fallback.
+void LoadSubstituteFonts();
