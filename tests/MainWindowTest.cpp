@@ -213,11 +213,16 @@ private slots:
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("0"));
     }
 
+    // A new code leaves no selection, even where the old code was selected.
     void CopyRightAfterCodeCopiesNothing()
     {
         MainWindow window;
+        window.Click(window.CodeButton());
+        window.Key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(window.CodeBox()->hasSelectedText());
         window.Click(window.Box(5));
         window.Click(window.CodeButton());
+        QCOMPARE(window.CodeBox()->Text(), QStringLiteral("32"));
         window.PutOnClipboard(QStringLiteral("before"));
         window.Click(window.CopyButton());
         QCOMPARE(window.Clipboard(), QStringLiteral("before"));

@@ -1,8 +1,5 @@
 #include "TColor.h"
 
-#include <QApplication>
-#include <QPalette>
-
 namespace {
 
 struct TNamedColor {
@@ -31,18 +28,6 @@ constexpr TNamedColor FixedColors[] = {
     {"clAppWorkSpace", 0xABABAB},
 };
 
-struct TSystemColor {
-    const char *Name;
-    QPalette::ColorRole Role;
-};
-
-// System colours follow the desktop's palette, as they follow the user's scheme on Windows.
-constexpr TSystemColor SystemColors[] = {
-    {"clBtnFace", QPalette::Button},      {"clBtnText", QPalette::ButtonText},
-    {"clWindow", QPalette::Base},         {"clWindowText", QPalette::WindowText},
-    {"clHighlight", QPalette::Highlight}, {"clHighlightText", QPalette::HighlightedText},
-};
-
 } // namespace
 
 QColor VclColor(const QString &name)
@@ -50,8 +35,5 @@ QColor VclColor(const QString &name)
     for (const TNamedColor &color : FixedColors)
         if (name == QLatin1String(color.Name))
             return QColor(color.Rgb);
-    for (const TSystemColor &color : SystemColors)
-        if (name == QLatin1String(color.Name))
-            return QApplication::palette().color(color.Role);
     return QColor::fromString(name);
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
-// A colour as the window descriptions name it ("clAqua", "clAppWorkSpace", ...), or a
-// colour name Qt knows ("#808080"). An unknown name gives an invalid colour.
+// A fixed colour as the window descriptions name it ("clAqua", "clAppWorkSpace", ...), or a
+// colour name Qt knows ("#808080"). An unknown name gives an invalid colour. Colours that
+// follow the desktop's scheme (clBtnFace, clWindowText) are simply Qt's palette, left alone.
 QColor VclColor(const QString &name);

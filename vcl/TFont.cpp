@@ -2,9 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontMetrics>
 
-#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -25,15 +24,8 @@ constexpr TSubstitute Substitutes[] = {
 QFont VclFont(const QString &name, int height)
 {
     QFont font(name);
-    if (height < 0) {
-        font.setPixelSize(-height);
-    } else if (height > 0) {
-        // A positive height counts the internal leading too: find the character size that
-        // gives that line height.
-        font.setPixelSize(height);
-        const int line = QFontMetrics(font).height();
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(height) * height / line))));
-    }
+    if (height != 0)
+        font.setPixelSize(std::abs(height));
     return font;
 }
 

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QString>
 
-// Fonts as the window descriptions name them: a family and a height in pixels, negative for
-// the height of the characters alone (the usual way), positive for the whole text line.
+// Fonts as the window descriptions name them: a family and the height of its characters in
+// pixels, written negative (-11 is the usual 8 point on a 96 dpi screen); 0 keeps the size.
 QFont VclFont(const QString &name, int height);
 
 // The window descriptions name Windows fonts. Where those are missing, this makes the
