@@ -11,8 +11,6 @@
 
 namespace {
 
-TApplication &Application() { return *static_cast<TApplication *>(QCoreApplication::instance()); }
-
 // Opens the drop-downs and clicks an item with the mouse, as a user does.
 struct MenuUser {
     const MainWindow &Window;

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+// The application object the test runs under.
+inline TApplication &Application() { return *static_cast<TApplication *>(QCoreApplication::instance()); }
+
 // Runs a Qt Test object under the program's own application object, so the tests see the
 // fonts, icon and event handling the program has.
 template <class Test>

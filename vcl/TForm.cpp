@@ -43,7 +43,6 @@ void TForm::Loaded()
         client->setFixedSize(clientSize);
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     } else {
-        client->setMinimumSize(0, 0);
         resize(clientSize.width(),
                clientSize.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl+A in the code box checks every weapon, and "Буфер" then copies 16380; a kit chosen
-# through the real menu with the mouse; "Авторы" opens "CopyRight"; Ctrl+Q ends the program
-# with status 0 while that window is open.
+# through the real menu with the mouse; "Авторы" opens "CopyRight", which Alt+F4 hides and
+# "Авторы" shows again; Ctrl+Q ends the program with status 0 while that window is open.
 source "$(dirname "$0")/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
@@ -32,6 +32,22 @@ copied=$(clipboard)
 click_at "$main" 70 $((menu / 2))
 authors=$(find_window "CopyRight")
 [ "$(title_of "$authors")" = "CopyRight" ] || fail "authors title is '$(title_of "$authors")'"
+
+# Moved by the user, then closed with Alt+F4: only hidden. "Авторы" shows it again, once,
+# where it was left. (Qt makes a new X window for it, so ids are not compared.)
+xdotool windowmove --sync "$authors" 400 300
+sleep 0.2
+left_at=$(place_of "$authors")
+xdotool windowactivate --sync "$authors"
+press alt+F4
+sleep 0.3
+[ -z "$(xdotool search --onlyvisible --name '^CopyRight$')" ] || fail "CopyRight still shown after Alt+F4"
+kill -0 "$app_pid" 2>/dev/null || fail "closing CopyRight ended the program"
+click_at "$main" 70 $((menu / 2))
+authors=$(find_window "CopyRight")
+[ "$(xdotool search --onlyvisible --name '^CopyRight$' | wc -l)" -eq 1 ] || fail "more than one CopyRight window"
+sleep 0.3
+[ "$(place_of "$authors")" = "$left_at" ] || fail "CopyRight came back at $(place_of "$authors"), left at $left_at"
 
 xdotool windowactivate --sync "$main"
 press ctrl+q

@@ -47,6 +47,9 @@ find_window() {
     echo "$id"
 }
 
+# Where a window's client area is on the screen, as "x,y".
+place_of() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\)/\1/p; s/.*Absolute upper-left Y: *\([0-9-]*\)/\1/p' | paste -sd,; }
+
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
 press() { xdotool key --delay 30 "$@"; sleep 0.1; }

@@ -15,8 +15,6 @@ public:
     TPlainForm() { setCentralWidget(new QWidget(this)); }
 };
 
-TApplication &Application() { return *static_cast<TApplication *>(QCoreApplication::instance()); }
-
 // Closes the next error box as a user would, and keeps what it said.
 struct ErrorBoxReader {
     QString Title;
@@ -75,7 +73,6 @@ private slots:
         QVERIFY(!main->isVisible());
         QVERIFY(!other->isVisible());
 
-        int status = -1;
         QTimer::singleShot(0, [&] {
             QVERIFY(main->isVisible());
             other->Show();
@@ -85,8 +82,7 @@ private slots:
             QTimer::singleShot(0, main, [main] { main->close(); });
         });
         // A loop that ends on its own is the proof: a hanging one times the test out.
-        status = Application().Run();
-        QCOMPARE(status, 0);
+        QCOMPARE(Application().Run(), 0);
         QVERIFY(!main->isVisible());
         QVERIFY2(!other->isVisible(), "the other window goes with the main one");
     }
