@@ -1,0 +1,12 @@
+#include "TClock.h"
+
+namespace {
+const TClock SystemClock;
+const TClock *Replacement = nullptr;
+} // namespace
+
+QDateTime TClock::Now() const { return QDateTime::currentDateTime(); }
+
+const TClock &TClock::Current() { return Replacement ? *Replacement : SystemClock; }
+
+void TClock::Replace(const TClock *clock) { Replacement = clock; }

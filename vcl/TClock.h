@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+
+// Where the windows read the current local time: the system's clock, unless a test has put a
+// clock of its own in its place to show any instant without waiting for it.
+class TClock {
+public:
+    virtual ~TClock() = default;
+    virtual QDateTime Now() const;
+
+    static const TClock &Current();
+    // Puts `clock` in the system clock's place; nullptr puts the system clock back.
+    static void Replace(const TClock *clock);
+};
+
+inline QDateTime Now() { return TClock::Current().Now(); }
