@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "vcl/TClock.h"
 #include "weapons/Presets.h"
 
 TForm1 *Form1 = nullptr;
@@ -36,6 +37,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     connect(N8, &TMenuItem::triggered, this, &TForm1::N8Click);
     connect(N9, &TMenuItem::triggered, this, &TForm1::N9Click);
     connect(N10, &TMenuItem::triggered, this, &TForm1::N10Click);
+    connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
+    connect(Timer2, &TTimer::OnTimer, this, &TForm1::Timer2Timer);
 }
 
 std::array<TCheckBox *, SelectableRows> TForm1::WeaponBoxes() const
@@ -70,3 +73,6 @@ void TForm1::N7Click() { ApplyPreset(PresetOf("N7"), WeaponBoxes()); }
 void TForm1::N8Click() { ApplyPreset(PresetOf("N8"), WeaponBoxes()); }
 void TForm1::N9Click() { close(); }
 void TForm1::N10Click() { Form2->Show(); }
+
+void TForm1::Timer1Timer() { Label1->SetCaption(FormatSettings.TimeToStr(Now())); }
+void TForm1::Timer2Timer() { Label2->SetCaption(FormatSettings.DateToStr(Now())); }

@@ -2,11 +2,13 @@
 
 #include "ui_Unit1.h"
 #include "vcl/TForm.h"
+#include "vcl/TFormatSettings.h"
+#include "vcl/TTimer.h"
 #include "weapons/WeaponCode.h"
 
 #include <array>
 
-// The main window: the weapon boxes, "Код" and "Буфер", the code box and the menu.
+// The main window: the weapon boxes, "Код" and "Буфер", the code box, the menu and the clock.
 class TForm1 : public TForm, private Ui::TForm1 {
     Q_OBJECT
 
@@ -36,6 +38,8 @@ private:
     void N8Click();
     void N9Click();
     void N10Click();
+    void Timer1Timer();
+    void Timer2Timer();
 
     // Weapon box n shows weapon row n and reports to its own handler.
     struct TWeaponRow {
@@ -48,6 +52,12 @@ private:
 
     // What the checked weapons add up to; the boxes keep it current through their handlers.
     TWeaponCode WeaponCode;
+
+    // The clock under the code box: the time four times a second, the date a little less
+    // than once a second, in the formats in force for the user when the window was made.
+    const TFormatSettings FormatSettings;
+    TTimer *const Timer1 = new TTimer(this, "Timer1", 250);
+    TTimer *const Timer2 = new TTimer(this, "Timer2", 1100);
 };
 
 extern TForm1 *Form1;

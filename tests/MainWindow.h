@@ -34,6 +34,15 @@ struct MainWindow {
     TEdit *CodeBox() const { return Find<TEdit>(QStringLiteral("Edit1")); }
     QWidget *CodeButton() const { return Find(QStringLiteral("BitBtn1")); }
     QWidget *CopyButton() const { return Find(QStringLiteral("BitBtn2")); }
+    TLabel *TimeLabel() const { return Find<TLabel>(QStringLiteral("Label1")); }
+    TLabel *DateLabel() const { return Find<TLabel>(QStringLiteral("Label2")); }
+
+    // One tick of the named timer, at once, through the event system as the loop sends it.
+    void Tick(const char *timer) const
+    {
+        QTimerEvent tick(0);
+        QCoreApplication::sendEvent(Form.findChild<TTimer *>(QString::fromLatin1(timer)), &tick);
+    }
 
     static void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
     // Keys go where the user's keys go: to the control that has the focus.
