@@ -1,0 +1,37 @@
+# Sourced by the benchmarks: builds the program and the minimal window in the project's own
+# build tree, and gives them a display: the one at hand, or a private Xvfb when there is none.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cmake --preset default >/dev/null
+cmake --build --preset default --target varnok minimal-window >/dev/null
+program=$root/build/default/varnok
+minimal=$root/build/default/bench/minimal-window
+
+work=$(mktemp -d)
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    x_pid=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$work/display")"
+fi
+unset QT_QPA_PLATFORM
+
+# Starts a program in the background and waits until it shows a window; sets $started.
+start() {
+    "$@" >/dev/null 2>&1 &
+    started=$!
+    pids+=("$started")
+    timeout 10 xdotool search --sync --onlyvisible --pid "$started" >/dev/null
+}
+
+# Resident memory of a process, in kB.
+rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
