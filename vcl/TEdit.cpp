@@ -1,5 +1,7 @@
 #include "TEdit.h"
 
+#include "TClipboard.h"
+
 #include <QFocusEvent>
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
@@ -24,4 +26,10 @@ void TEdit::focusOutEvent(QFocusEvent *event)
         else
             setSelection(start, length);
     }
+}
+
+void TEdit::CopyToClipboard()
+{
+    if (hasSelectedText())
+        Clipboard().SetAsText(selectedText());
 }

@@ -19,7 +19,7 @@ public:
     QString Text() const { return text(); }
     void SetText(const QString &text) { setText(text); }
     // Puts the selected text, and only that, on the clipboard; with no selection it does nothing.
-    void CopyToClipboard() { copy(); }
+    void CopyToClipboard();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

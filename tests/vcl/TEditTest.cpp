@@ -1,8 +1,10 @@
 #include "vcl/TEdit.h"
 #include "TestMain.h"
+#include "vcl/TClipboard.h"
 
 #include <QClipboard>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -124,6 +126,35 @@ private slots:
         PutOnClipboard(QStringLiteral("before"));
         QTest::mouseClick(bench.After, Qt::LeftButton);
         QCOMPARE(Clipboard(), QStringLiteral("before"));
+    }
+
+    // A clipboard that cannot take the text: the copy is offered, nothing is reported, the
+    // selection stays, and once the clipboard works again the same click copies.
+    void ClipboardThatWillNotTakeTheTextChangesNothing()
+    {
+        struct RefusingClipboard : TClipboard {
+            QStringList Offered;
+            void SetAsText(const QString &text) override { Offered << text; }
+        } refusing;
+        Bench bench;
+        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
+        bench.Edit->SetText(QStringLiteral("16380"));
+        bench.Edit->setFocus();
+        bench.Edit->setSelection(1, 3);
+        PutOnClipboard(QStringLiteral("before"));
+        QSignalSpy reported(&Application(), &TApplication::ExceptionHandled);
+
+        TClipboard::Replace(&refusing);
+        QTest::mouseClick(bench.After, Qt::LeftButton);
+        TClipboard::Replace(nullptr);
+
+        QCOMPARE(refusing.Offered, QStringList{QStringLiteral("638")});
+        QCOMPARE(Clipboard(), QStringLiteral("before"));
+        QCOMPARE(reported.count(), 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(bench.Edit->selectedText(), QStringLiteral("638"));
+        QTest::mouseClick(bench.After, Qt::LeftButton);
+        QCOMPARE(Clipboard(), QStringLiteral("638"));
     }
 };
 

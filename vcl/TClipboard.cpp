@@ -1,0 +1,15 @@
+#include "TClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+TClipboard SystemClipboard;
+TClipboard *Replacement = nullptr;
+} // namespace
+
+void TClipboard::SetAsText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+TClipboard &TClipboard::Current() { return Replacement ? *Replacement : SystemClipboard; }
+
+void TClipboard::Replace(TClipboard *clipboard) { Replacement = clipboard; }
