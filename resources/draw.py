@@ -254,7 +254,8 @@ def main():
     write_24bit_bmp(os.path.join(HERE, "logo.bmp"), logo())
     big, small = icon(32), icon(16)
     write_ico(os.path.join(HERE, "varnok.ico"), [(big, 8), (small, 8), (big, 32), (small, 32)])
-    write_png(os.path.join(HERE, "varnok.png"), big)
+    for image in (big, small):
+        write_png(os.path.join(HERE, f"icon-{image.w}.png"), image)
 
 
 if __name__ == "__main__":
