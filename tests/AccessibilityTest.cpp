@@ -1,0 +1,82 @@
+#include "MainWindow.h"
+#include "TestMain.h"
+#include "Unit2.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+QAccessibleInterface *Read(QWidget *control) { return QAccessible::queryAccessibleInterface(control); }
+} // namespace
+
+// What a screen reader hears of each control, through Qt's accessibility interface.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ControlsAreReadByName_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        const char *const weapons[] = {"Бензопила", "Второй кольт", "Дробовик",   "Двухстволка", "Томпсон",
+                                       "Миниган",   "Ракетомёт",    "Гранатомёт", "Огнемёт",     "Снайперка",
+                                       "Лазер",     "Пушка SBC",    "Нож",        "Кольт"};
+        for (int row = 1; row <= 14; ++row)
+            QTest::addRow("weapon box %d", row)
+                << "main" << QStringLiteral("CheckBox%1").arg(row) << int(QAccessible::CheckBox)
+                << QString::fromUtf8(weapons[row - 1]);
+        QTest::newRow("Код") << "main"
+                             << "BitBtn1" << int(QAccessible::Button) << "Код";
+        QTest::newRow("Буфер") << "main"
+                               << "BitBtn2" << int(QAccessible::Button) << "Буфер";
+        QTest::newRow("code box") << "main"
+                                  << "Edit1" << int(QAccessible::EditableText) << "Код оружия";
+        QTest::newRow("time") << "main"
+                              << "Label1" << int(QAccessible::StaticText) << "Loading...";
+        QTest::newRow("logo") << "authors"
+                              << "BitBtn1" << int(QAccessible::Button) << "Логотип Varnok";
+    }
+
+    void ControlsAreReadByName()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        TForm1 main;
+        TForm2 authors;
+        QWidget *window = form == QLatin1String("main") ? static_cast<QWidget *>(&main) : &authors;
+        auto *widget = window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+
+        QAccessibleInterface *read = Read(widget);
+        QVERIFY(read);
+        QCOMPARE(int(read->role()), role);
+        QCOMPARE(read->text(QAccessible::Name), name);
+    }
+
+    // Nothing a user can see or reach in either window is silent to a screen reader.
+    void EveryControlHasAName()
+    {
+        TForm1 main;
+        TForm2 authors;
+        for (QWidget *window : {static_cast<QWidget *>(&main), static_cast<QWidget *>(&authors)}) {
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                const bool readable = qobject_cast<QAbstractButton *>(control) ||
+                                      qobject_cast<QLabel *>(control) || qobject_cast<QLineEdit *>(control);
+                if (!readable || !control->isVisibleTo(window))
+                    continue;
+                QVERIFY2(!Read(control)->text(QAccessible::Name).isEmpty(),
+                         qPrintable(control->objectName()));
+            }
+        }
+    }
+};
+
+int main(int argc, char *argv[]) { return RunWindowTest<AccessibilityTest>(argc, argv); }
+
+#include "AccessibilityTest.moc"
