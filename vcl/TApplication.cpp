@@ -2,9 +2,11 @@
 
 #include "TFont.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +40,17 @@ void StartupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     std::_Exit(1);
 }
 
+// The program icon's images, ":/MAINICON/<width>x<height>.png". They are read as pixmaps: PNG
+// is built into Qt, where an .ico, or a file handed to QIcon, would first have Qt look
+// through its image-format and icon-engine plugins.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const QFileInfo &image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files))
+        icon.addPixmap(QPixmap(image.filePath(), "PNG"));
+    return icon;
+}
+
 } // namespace
 
 int &TApplication::GuardStartup(int &argc)
@@ -51,8 +64,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(GuardStartup(a
     qInstallMessageHandler(DefaultHandler);
     setQuitOnLastWindowClosed(false);
     LoadSubstituteFonts();
-    if (QFile::exists(QStringLiteral(":/MAINICON")))
-        setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setWindowIcon(ProgramIcon());
 }
 
 TApplication::~TApplication()

@@ -18,7 +18,7 @@
 //   goes on; in Qt it would end the program.
 // - With no display to open, it says so on standard error and exits with status 1; Qt would
 //   abort with a core dump and a hint to reinstall.
-// - The program icon is the resource ":/MAINICON" when the program has one.
+// - The program icon is made of the images under the resource folder ":/MAINICON".
 class TApplication : public QApplication {
     Q_OBJECT
 

@@ -7,16 +7,14 @@
 
 namespace {
 
-struct TSubstitute {
-    const char *Family;
-    const char *File;
-};
-
 // Debian's fonts-wine ships look-alikes with the same metrics as the Windows originals; it
 // keeps them out of the system's font path, so they are added to this application only.
-constexpr TSubstitute Substitutes[] = {
-    {"MS Sans Serif", "/usr/share/wine/fonts/ms_sans_serif.ttf"},
-    {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf"},
+// They are added without asking first whether the system has the originals: that question
+// makes fontconfig run all its substitution rules, which cost more than the rest of the
+// start-up together, and an original installed beside them has the same metrics anyway.
+constexpr const char *Substitutes[] = {
+    "/usr/share/wine/fonts/ms_sans_serif.ttf", // "MS Sans Serif"
+    "/usr/share/wine/fonts/tahoma.ttf",        // "Tahoma"
 };
 
 } // namespace
@@ -31,9 +29,9 @@ QFont VclFont(const QString &name, int height)
 
 void LoadSubstituteFonts()
 {
-    for (const TSubstitute &substitute : Substitutes) {
-        const QString file = QString::fromLatin1(substitute.File);
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(substitute.Family)) && QFile::exists(file))
+    for (const char *substitute : Substitutes) {
+        const QString file = QString::fromLatin1(substitute);
+        if (QFile::exists(file))
             QFontDatabase::addApplicationFont(file);
     }
 }

@@ -11,17 +11,14 @@ void TLabel::SetCaption(const QString &caption)
     AutoSize();
 }
 
-void TLabel::SetFontName(const QString &name)
-{
-    setFont(VclFont(name, Height));
-    AutoSize();
-}
+// The font is only recorded here: the window sizes its labels once all their settings are in
+// (TForm::Loaded), where sizing after each setting would load fonts at sizes never shown.
+void TLabel::SetFontName(const QString &name) { setFont(VclFont(name, Height)); }
 
 void TLabel::SetFontHeight(int height)
 {
     Height = height;
     setFont(VclFont(font().family(), Height));
-    AutoSize();
 }
 
 void TLabel::SetColor(const QString &name)
