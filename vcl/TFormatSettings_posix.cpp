@@ -5,6 +5,7 @@
 #include <ctime>
 #include <cwchar>
 #include <cwctype>
+#include <iterator>
 #include <langinfo.h>
 #include <locale.h>
 #include <string>
@@ -58,7 +59,7 @@ std::wstring Widened(const char *text)
 // be seen, and with any time zone (%Z, %z and the blank before it) left out.
 std::wstring Pattern(nl_item item, locale_t locale, int depth = 0)
 {
-    const TUsingLocale using_(locale);
+    const TUsingLocale inLocale(locale);
     const std::wstring given = Widened(nl_langinfo_l(item, locale));
     std::wstring pattern;
     for (std::size_t at = 0; at < given.size(); ++at) {
@@ -115,7 +116,7 @@ struct TFormatSettings::TFormats {
     {
         const std::tm fields = Fields(instant);
         wchar_t text[128];
-        const TUsingLocale using_(Locale);
+        const TUsingLocale inLocale(Locale);
         const std::size_t length = std::wcsftime(text, std::size(text), pattern.c_str(), &fields);
         return QString::fromWCharArray(text, static_cast<qsizetype>(length));
     }
