@@ -218,12 +218,12 @@ private slots:
 
         const RegionalSettings settings("C");
         StoppedClock clock(At(2026, 12, 15, 20, 0, 0));
-        const MainWindow window;
+        MainWindow window;
         window.Tick("Timer1");
         window.Tick("Timer2");
         QTest::qWait(50);
         const QRect before = window.TimeLabel()->geometry();
-        PaintWatch watch(const_cast<TForm1 *>(&window.Form));
+        PaintWatch watch(&window.Form);
 
         clock.Instant = next;
         window.Tick("Timer1");

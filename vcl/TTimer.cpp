@@ -1,9 +1,9 @@
 #include "TTimer.h"
 
-TTimer::TTimer(QObject *owner, const char *name, int interval) : QObject(owner), Milliseconds(interval)
+TTimer::TTimer(QObject *owner, const char *name, int interval) : QObject(owner)
 {
     setObjectName(QString::fromLatin1(name));
-    startTimer(Milliseconds, Qt::CoarseTimer);
+    startTimer(interval, Qt::CoarseTimer);
 }
 
 void TTimer::timerEvent(QTimerEvent *) { emit OnTimer(); }

@@ -14,8 +14,6 @@ class TTimer : public QObject {
 public:
     TTimer(QObject *owner, const char *name, int interval);
 
-    int Interval() const { return Milliseconds; }
-
 signals:
     void OnTimer();
 
@@ -23,7 +21,4 @@ protected:
     // Every timer event this object receives is its tick: it runs one timer and nothing
     // else, so a tick can also be delivered by hand, as tests do to show any instant at once.
     void timerEvent(QTimerEvent *event) override;
-
-private:
-    const int Milliseconds;
 };
