@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "TFont.h"
+#include "TPicture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,14 +41,14 @@ void StartupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     std::_Exit(1);
 }
 
-// The program icon's images, ":/MAINICON/<width>x<height>.png". They are read as pixmaps: PNG
+// The program icon's images, ":/MAINICON/<width>x<height>.png". They are read as PNG, which
 // is built into Qt, where an .ico, or a file handed to QIcon, would first have Qt look
 // through its image-format and icon-engine plugins.
 QIcon ProgramIcon()
 {
     QIcon icon;
     for (const QFileInfo &image : QDir(QStringLiteral(":/MAINICON")).entryInfoList(QDir::Files))
-        icon.addPixmap(QPixmap(image.filePath(), "PNG"));
+        icon.addPixmap(QPixmap::fromImage(LoadPicture(image.filePath(), "PNG")));
     return icon;
 }
 

@@ -1,5 +1,7 @@
 #include "TBitBtn.h"
 
+#include "TPicture.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -28,7 +30,7 @@ QImage TBitBtn::TransparentGlyph(const QImage &bitmap)
 void TBitBtn::SetGlyph(const QString &path)
 {
     GlyphPath = path;
-    const QImage glyph = TransparentGlyph(QImage(path));
+    const QImage glyph = TransparentGlyph(LoadPicture(path, "BMP"));
     setIcon(QIcon(QPixmap::fromImage(glyph)));
     setIconSize(glyph.size());
 }

@@ -1,6 +1,7 @@
 #include "vcl/TBitBtn.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +56,19 @@ private slots:
         const QImage shown = button.icon().pixmap(size).toImage();
         QCOMPARE(shown.size(), size);
         QCOMPARE(qAlpha(shown.pixel(0, size.height() - 1)), 0);
+    }
+
+    // Runs after the glyphs above and the program icon have been read in this process.
+    void ReadingPicturesLoadsNoImagePlugin()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("no /proc/self/maps to look into");
+        QByteArrayList plugins;
+        for (const QByteArray &line : maps.readAll().split('\n'))
+            if (line.contains("/imageformats/"))
+                plugins << line.mid(line.lastIndexOf(' ') + 1);
+        QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
     }
 
     void FocusedButtonIsPressedByKeys_data()
