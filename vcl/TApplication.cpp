@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "TFont.h"
+#include "TFontConfiguration.h"
 #include "TPicture.h"
 
 #include <QDir>
@@ -54,16 +55,18 @@ QIcon ProgramIcon()
 
 } // namespace
 
-int &TApplication::GuardStartup(int &argc)
+int &TApplication::BeforeQApplication(int &argc)
 {
     DefaultHandler = qInstallMessageHandler(StartupMessage);
+    BeginReadingFontConfiguration();
     return argc;
 }
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(GuardStartup(argc), argv)
+TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeQApplication(argc), argv)
 {
     qInstallMessageHandler(DefaultHandler);
     setQuitOnLastWindowClosed(false);
+    FinishReadingFontConfiguration();
     LoadSubstituteFonts();
     setWindowIcon(ProgramIcon());
 }

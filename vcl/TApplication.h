@@ -51,8 +51,9 @@ signals:
     void ExceptionHandled(const QString &message);
 
 private:
-    // Watches the opening of the display; passes argc through to QApplication.
-    static int &GuardStartup(int &argc);
+    // Runs before QApplication opens the display: watches the opening, and has the font
+    // configuration read meanwhile; passes argc through.
+    static int &BeforeQApplication(int &argc);
     void Adopt(std::unique_ptr<TForm> form);
     void ShowException(const QString &message);
 
