@@ -3,6 +3,7 @@
 #include "TFont.h"
 #include "TFontConfiguration.h"
 #include "TPicture.h"
+#include "TStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +67,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeQApplica
 {
     qInstallMessageHandler(DefaultHandler);
     setQuitOnLastWindowClosed(false);
+    setStyle(new TStyle);
     FinishReadingFontConfiguration();
     LoadSubstituteFonts();
     setWindowIcon(ProgramIcon());

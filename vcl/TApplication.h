@@ -19,6 +19,7 @@
 // - With no display to open, it says so on standard error and exits with status 1; Qt would
 //   abort with a core dump and a hint to reinstall.
 // - The program icon is made of the images under the resource folder ":/MAINICON".
+// - The style is the platform's, through TStyle.
 class TApplication : public QApplication {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #include "vcl/TBitBtn.h"
+#include "ImagePlugins.h"
 #include "TestMain.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,13 +61,9 @@ private slots:
     // Runs after the glyphs above and the program icon have been read in this process.
     void ReadingPicturesLoadsNoImagePlugin()
     {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        if (!maps.open(QIODevice::ReadOnly))
+        if (!CanSeeLoadedPlugins())
             QSKIP("no /proc/self/maps to look into");
-        QByteArrayList plugins;
-        for (const QByteArray &line : maps.readAll().split('\n'))
-            if (line.contains("/imageformats/"))
-                plugins << line.mid(line.lastIndexOf(' ') + 1);
+        const QByteArrayList plugins = LoadedImagePlugins();
         QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
     }
 

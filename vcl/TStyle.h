@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The platform's own style, with its standard icons read from their pictures only when they
+// are first drawn. Qt reads them when a widget asks for them, and the menu bar asks for its
+// overflow button's in its constructor: a button shown only when the menu does not fit. The
+// picture is a file Qt does not name the format of, so reading it has Qt load every
+// image-format plugin (GIF, ICO, JPEG with libjpeg) to find out: 2 ms before the window can
+// be shown.
+class TStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
