@@ -1,7 +1,15 @@
 # Sourced by the benchmarks: builds the program and the minimal window in the project's own
-# build tree, and gives them a display: the one at hand, or a private Xvfb when there is none.
+# build tree, and gives them a session bus and a display: the ones at hand, or a private
+# D-Bus session and Xvfb when there are none.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Like a desktop session, the benchmark has a session bus, which Qt connects to as a window
+# is shown. Without one, libdbus starts dbus-launch from every program that connects, about
+# 10 ms of each start here that no desktop pays.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 cmake --preset default >/dev/null
 cmake --build --preset default --target varnok minimal-window >/dev/null
 program=$root/build/default/varnok
