@@ -3,6 +3,7 @@
 # D-Bus session and Xvfb when there are none.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/deps" bench
 
 # Like a desktop session, the benchmark has a session bus, which Qt connects to as a window
 # is shown. Without one, libdbus starts dbus-launch from every program that connects, about
