@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "TestMain.h"
 #include "Unit2.h"
+#include "weapons/Weapons.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,13 +23,10 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
-        const char *const weapons[] = {"Бензопила", "Второй кольт", "Дробовик",   "Двухстволка", "Томпсон",
-                                       "Миниган",   "Ракетомёт",    "Гранатомёт", "Огнемёт",     "Снайперка",
-                                       "Лазер",     "Пушка SBC",    "Нож",        "Кольт"};
-        for (int row = 1; row <= 14; ++row)
-            QTest::addRow("weapon box %d", row)
-                << "main" << QStringLiteral("CheckBox%1").arg(row) << int(QAccessible::CheckBox)
-                << QString::fromUtf8(weapons[row - 1]);
+        for (const TWeapon &weapon : Weapons)
+            QTest::addRow("weapon box %d", weapon.Row)
+                << "main" << QStringLiteral("CheckBox%1").arg(weapon.Row) << int(QAccessible::CheckBox)
+                << QString::fromUtf8(weapon.Caption.data(), qsizetype(weapon.Caption.size()));
         QTest::newRow("Код") << "main"
                              << "BitBtn1" << int(QAccessible::Button) << "Код";
         QTest::newRow("Буфер") << "main"

@@ -11,9 +11,11 @@ inline QByteArrayList LoadedImagePlugins()
     QByteArrayList plugins;
     if (!maps.open(QIODevice::ReadOnly))
         return plugins;
-    for (const QByteArray &line : maps.readAll().split('\n'))
-        if (line.contains("/imageformats/") && !plugins.contains(line.mid(line.lastIndexOf(' ') + 1)))
-            plugins << line.mid(line.lastIndexOf(' ') + 1);
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QByteArray path = line.mid(line.lastIndexOf(' ') + 1);
+        if (path.contains("/imageformats/") && !plugins.contains(path))
+            plugins << path;
+    }
     return plugins;
 }
 

@@ -3,7 +3,6 @@
 #include "TestMain.h"
 #include "UserEvents.h"
 #include "UserModel.h"
-#include "weapons/Presets.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -49,7 +49,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!window.OverflowButton()->isVisible());
-        QVERIFY2(LoadedImagePlugins().isEmpty(), LoadedImagePlugins().join(", ").constData());
+        const QByteArrayList plugins = LoadedImagePlugins();
+        QVERIFY2(plugins.isEmpty(), plugins.join(", ").constData());
 
         // Too narrow for the items: the overflow button shows, with the style's own picture.
         window.resize(80, window.height());
