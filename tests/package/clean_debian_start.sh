@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The README's start command as a newcomer runs it: on a freshly made Debian 12, in a clean
+# clone, as root and with no display. It must install only what the program needs, build the
+# program, and end by saying there is no display; the program it built then shows its window
+# on an X server of this machine's.
+# Usage: clean_debian_start.sh SOURCE_DIR BUILD_DIR
+. "$(dirname "$0")/debian_root.sh" "$2"
+
+git -c safe.directory="*" clone --quiet "$1" "$root/home/project"
+echo "a clean clone of $(git -C "$root/home/project" log -1 --format='%h %s')"
+
+status=0
+in_root bash -c 'cd /home/project && ./start' >"$work/start.log" 2>&1 || status=$?
+fail() {
+    tail -n 30 "$work/start.log"
+    echo "FAIL: $*"
+    exit 1
+}
+[ "$status" -eq 1 ] || fail "./start ended with status $status, expected 1"
+tail -n 2 "$work/start.log" | grep -q "there is no display to show its window on" ||
+    fail "./start did not end with the no-display message"
+[ -x "$root/home/project/build/program/varnok" ] || fail "./start built no program"
+tail -n 2 "$work/start.log"
+
+for package in libgtest-dev googletest clang-format xvfb; do
+    if in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
+        fail "./start installed $package, which only the tests need"
+    fi
+done
+
+if ! shows_window "$work/program.log" /home/project/build/program/varnok; then
+    cat "$work/program.log"
+    fail "the program ./start built showed no window"
+fi
+echo "./start built the program on a clean Debian 12, and it shows its window"
