@@ -16,30 +16,32 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
 private:
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
-    void CheckBox5Click();
-    void CheckBox6Click();
-    void CheckBox7Click();
-    void CheckBox8Click();
-    void CheckBox9Click();
-    void CheckBox10Click();
-    void CheckBox11Click();
-    void CheckBox12Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void N3Click();
-    void N4Click();
-    void N5Click();
-    void N6Click();
-    void N7Click();
-    void N8Click();
-    void N9Click();
-    void N10Click();
-    void Timer1Timer();
-    void Timer2Timer();
+    // The names are the ones the window's designer gave them: a control's kind and number, and
+    // its event. Each comment says what the user sees it as.
+    void CheckBox1Click();  // "Бензопила" ticked or unticked
+    void CheckBox2Click();  // "Второй кольт" ticked or unticked
+    void CheckBox3Click();  // "Дробовик" ticked or unticked
+    void CheckBox4Click();  // "Двухстволка" ticked or unticked
+    void CheckBox5Click();  // "Томпсон" ticked or unticked
+    void CheckBox6Click();  // "Миниган" ticked or unticked
+    void CheckBox7Click();  // "Ракетомёт" ticked or unticked
+    void CheckBox8Click();  // "Гранатомёт" ticked or unticked
+    void CheckBox9Click();  // "Огнемёт" ticked or unticked
+    void CheckBox10Click(); // "Снайперка" ticked or unticked
+    void CheckBox11Click(); // "Лазер" ticked or unticked
+    void CheckBox12Click(); // "Пушка SBC" ticked or unticked
+    void BitBtn1Click();    // "Код": the code into the code box
+    void BitBtn2Click();    // "Буфер": the code box's selection onto the clipboard
+    void N3Click();         // "Отметить всё", Ctrl+A
+    void N4Click();         // "Дать комплект для..." → "Штурмовика"
+    void N5Click();         // "Снять всё ", Ctrl+R
+    void N6Click();         // "Дать комплект для..." → "Снайпера"
+    void N7Click();         // "Дать комплект для..." → "Защитника"
+    void N8Click();         // "Дать комплект для..." → "Подрывника"
+    void N9Click();         // "Закрыть", Ctrl+Q
+    void N10Click();        // "Авторы"
+    void Timer1Timer();     // every 250 ms: the time into Label1
+    void Timer2Timer();     // every 1100 ms: the date into Label2
 
     // Weapon box n shows weapon row n and reports to its own handler.
     struct TWeaponRow {
