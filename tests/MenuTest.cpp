@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 QStringList Captions(const QList<QAction *> &items)
@@ -20,10 +23,20 @@ QStringList Captions(const QList<QAction *> &items)
     return captions;
 }
 
-void Tick(const MainWindow &window, std::initializer_list<int> rows)
+void TickBoxes(const MainWindow &window, std::initializer_list<int> rows)
 {
     for (int row : rows)
         window.Click(window.Box(row));
+}
+
+// The table's row for the menu item a data row names.
+const TPreset &PresetNamed(const QString &item)
+{
+    const std::string name = item.toStdString();
+    const auto found = std::ranges::find(Presets, std::string_view(name), &TPreset::Item);
+    if (found == Presets.end())
+        throw std::runtime_error("no preset for " + name);
+    return *found;
 }
 
 } // namespace
@@ -78,13 +91,13 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, code);
         MainWindow window;
-        Tick(window, {1, 6});
+        TickBoxes(window, {1, 6});
         window.Click(window.CodeButton());
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("576"));
 
         QVERIFY(MenuUser{window}.Choose(item));
 
-        const TPreset &preset = PresetOf(item.toStdString());
+        const TPreset &preset = PresetNamed(item);
         for (int row = 1; row <= SelectableRows; ++row)
             QCOMPARE(window.Box(row)->Checked(), preset.Checked[std::size_t(row - 1)]);
         QVERIFY(window.Box(13)->Checked() && !window.Box(13)->isEnabled());
@@ -111,7 +124,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, code);
         MainWindow window;
-        Tick(window, {2, 9});
+        TickBoxes(window, {2, 9});
         window.Click(window.CodeButton());
         window.Find(focus)->setFocus();
 

@@ -5,13 +5,11 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
-#include <stdexcept>
 #include <string_view>
 
 // A ready selection offered by the menu: the target state of every selectable row.
 struct TPreset {
-    std::string_view Item;    // the menu item that applies it
-    std::string_view Caption; // that item's caption
+    std::string_view Item; // the menu item that applies it; its caption is the window's
     std::array<bool, SelectableRows> Checked;
 };
 
@@ -24,23 +22,37 @@ inline constexpr bool _ = false; // unchecked
 inline constexpr std::array<TPreset, 6> Presets = [] {
     using namespace PresetCells;
     return std::array<TPreset, 6>{{
-        //                           1  2  3  4  5  6  7  8  9 10 11 12
-        {"N4", "Штурмовика", {{_, _, _, X, X, _, _, _, _, _, X, X}}},
-        {"N6", "Снайпера", {{_, X, _, _, X, _, _, _, _, X, _, _}}},
-        {"N7", "Защитника", {{X, _, _, X, _, _, X, _, X, _, _, X}}},
-        {"N8", "Подрывника", {{_, _, X, _, _, _, X, X, _, _, X, X}}},
-        {"N3", "Отметить всё", {{X, X, X, X, X, X, X, X, X, X, X, X}}},
-        {"N5", "Снять всё ", {{_, _, _, _, _, _, _, _, _, _, _, _}}},
+        //           1  2  3  4  5  6  7  8  9 10 11 12
+        {"N4", {{_, _, _, X, X, _, _, _, _, _, X, X}}}, // "Штурмовика"
+        {"N6", {{_, X, _, _, X, _, _, _, _, X, _, _}}}, // "Снайпера"
+        {"N7", {{X, _, _, X, _, _, X, _, X, _, _, X}}}, // "Защитника"
+        {"N8", {{_, _, X, _, _, _, X, X, _, _, X, X}}}, // "Подрывника"
+        {"N3", {{X, X, X, X, X, X, X, X, X, X, X, X}}}, // "Отметить всё"
+        {"N5", {{_, _, _, _, _, _, _, _, _, _, _, _}}}, // "Снять всё "
     }};
 }();
 
-constexpr const TPreset &PresetOf(std::string_view item)
+// Not constexpr: reached while compiling, it stops the build at the name no row has.
+void NoPresetForThisMenuItem();
+
+// The row a menu item applies, found while compiling: a misspelt item is a build error.
+consteval const TPreset &PresetOf(std::string_view item)
 {
     for (const TPreset &preset : Presets)
         if (preset.Item == item)
             return preset;
-    throw std::out_of_range("no preset for this menu item");
+    NoPresetForThisMenuItem();
+    return Presets.front();
 }
+
+// Each menu item applies one row, so looking an item up cannot depend on the table's order.
+static_assert([] {
+    for (std::size_t i = 0; i < Presets.size(); ++i)
+        for (std::size_t j = i + 1; j < Presets.size(); ++j)
+            if (Presets[i].Item == Presets[j].Item)
+                return false;
+    return true;
+}());
 
 // What a preset needs of a weapon box: its state, and a setter that notifies the box's
 // listeners when the state changes.

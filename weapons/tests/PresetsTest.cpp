@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -45,45 +47,47 @@ struct Bench {
             Pointers[i] = &Boxes[i];
     }
 
-    void Apply(std::string_view item) { ApplyPreset(PresetOf(item), Pointers); }
+    void Apply(const TPreset &preset) { ApplyPreset(preset, Pointers); }
 };
 
 struct PresetCase {
-    const char *Item;
+    const TPreset *Preset;
     std::int32_t Code;
 };
 
-void PrintTo(const PresetCase &preset, std::ostream *out) { *out << preset.Item; }
+void PrintTo(const PresetCase &preset, std::ostream *out) { *out << preset.Preset->Item; }
 
 class PresetFromAnySelection : public testing::TestWithParam<PresetCase> {};
 
 TEST_P(PresetFromAnySelection, GivesItsOwnCode)
 {
-    for (std::string_view start : {"N5", "N3", "N4", "N6", "N7", "N8"}) {
+    const TPreset &preset = *GetParam().Preset;
+    for (const TPreset &start : Presets) {
         Bench bench;
         bench.Apply(start);
-        bench.Apply(GetParam().Item);
-        EXPECT_EQ(bench.Code.Code(), GetParam().Code) << "after " << start;
+        bench.Apply(preset);
+        EXPECT_EQ(bench.Code.Code(), GetParam().Code) << "after " << start.Item;
         for (std::size_t n = 0; n < SelectableRows; ++n)
-            EXPECT_EQ(bench.Boxes[n].Checked(), PresetOf(GetParam().Item).Checked[n]) << "row " << n + 1;
+            EXPECT_EQ(bench.Boxes[n].Checked(), preset.Checked[n]) << "row " << n + 1;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, PresetFromAnySelection,
-                         testing::Values(PresetCase{"N4", 10288}, PresetCase{"N6", 4132},
-                                         PresetCase{"N7", 9872}, PresetCase{"N8", 10632},
-                                         PresetCase{"N3", 16380}, PresetCase{"N5", 0}),
+                         testing::Values(PresetCase{&PresetOf("N4"), 10288},
+                                         PresetCase{&PresetOf("N6"), 4132}, PresetCase{&PresetOf("N7"), 9872},
+                                         PresetCase{&PresetOf("N8"), 10632},
+                                         PresetCase{&PresetOf("N3"), 16380}, PresetCase{&PresetOf("N5"), 0}),
                          [](const testing::TestParamInfo<PresetCase> &info) {
-                             return std::string(info.param.Item);
+                             return std::string(info.param.Preset->Item);
                          });
 
 TEST(Presets, TheSamePresetTwiceRaisesNothingTheSecondTime)
 {
     for (const TPreset &preset : Presets) {
         Bench bench;
-        bench.Apply(preset.Item);
+        bench.Apply(preset);
         bench.Log.clear();
-        bench.Apply(preset.Item);
+        bench.Apply(preset);
         EXPECT_TRUE(bench.Log.empty()) << preset.Item;
     }
 }
@@ -91,9 +95,9 @@ TEST(Presets, TheSamePresetTwiceRaisesNothingTheSecondTime)
 TEST(Presets, SniperOverEverythingUnchecksNineBoxesInRowOrder)
 {
     Bench bench;
-    bench.Apply("N3");
+    bench.Apply(PresetOf("N3"));
     bench.Log.clear();
-    bench.Apply("N6");
+    bench.Apply(PresetOf("N6"));
     EXPECT_EQ(bench.Log, (std::vector<int>{1, 3, 4, 6, 7, 8, 9, 11, 12}));
     EXPECT_EQ(bench.Code.Code(), 4132);
 }
@@ -127,13 +131,20 @@ TEST(Presets, EachChangedBoxNotifiesBeforeTheNextIsSet)
     EXPECT_EQ(seen, (std::vector<std::int32_t>{8, 136, 392, 2440, 10632}));
 }
 
-TEST(Presets, TableNamesEachMenuItemOnce)
+// A menu item is looked up while compiling: the six items are found, and any other name
+// does not compile.
+template <std::size_t N>
+struct ItemName {
+    char Text[N]{};
+    consteval ItemName(const char (&text)[N]) { std::copy_n(text, N, Text); }
+};
+template <ItemName item>
+concept NamesAPreset = requires
 {
-    for (std::size_t i = 0; i < Presets.size(); ++i)
-        for (std::size_t j = i + 1; j < Presets.size(); ++j)
-            EXPECT_NE(Presets[i].Item, Presets[j].Item);
-    EXPECT_EQ(PresetOf("N5").Caption, "Снять всё ");
-    EXPECT_THROW(PresetOf("N9"), std::out_of_range);
-}
+    typename std::integral_constant<bool, (PresetOf(item.Text), true)>;
+};
+static_assert(NamesAPreset<"N3"> && NamesAPreset<"N4"> && NamesAPreset<"N5"> && NamesAPreset<"N6"> &&
+              NamesAPreset<"N7"> && NamesAPreset<"N8">);
+static_assert(!NamesAPreset<"N9"> && !NamesAPreset<"N10"> && !NamesAPreset<""> && !NamesAPreset<"n3">);
 
 } // namespace
