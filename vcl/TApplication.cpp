@@ -76,7 +76,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeQApplica
 TApplication::~TApplication()
 {
     // Forms go first, while the application they live in is still there.
-    Forms.clear();
+    FForms.clear();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form)
@@ -85,7 +85,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
         FMainForm = form.get();
         connect(FMainForm, &TForm::Closed, this, &TApplication::Terminate);
     }
-    Forms.push_back(std::move(form));
+    FForms.push_back(std::move(form));
 }
 
 int TApplication::Run()

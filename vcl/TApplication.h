@@ -27,7 +27,6 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    QString Title() const { return FTitle; }
     void SetTitle(const QString &title) { FTitle = title; }
 
     // Creates a form, hidden; the application owns it until the program ends.
@@ -59,6 +58,6 @@ private:
     void ShowException(const QString &message);
 
     QString FTitle;
-    std::vector<std::unique_ptr<TForm>> Forms;
+    std::vector<std::unique_ptr<TForm>> FForms;
     TForm *FMainForm = nullptr;
 };

@@ -29,7 +29,7 @@ QImage TBitBtn::TransparentGlyph(const QImage &bitmap)
 
 void TBitBtn::SetGlyph(const QString &path)
 {
-    GlyphPath = path;
+    FGlyph = path;
     const QImage glyph = TransparentGlyph(LoadPicture(path, "BMP"));
     setIcon(QIcon(QPixmap::fromImage(glyph)));
     setIconSize(glyph.size());

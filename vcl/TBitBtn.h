@@ -15,7 +15,7 @@ class TBitBtn : public QPushButton {
 public:
     explicit TBitBtn(QWidget *parent = nullptr);
 
-    QString Glyph() const { return GlyphPath; }
+    QString Glyph() const { return FGlyph; }
     void SetGlyph(const QString &path);
 
     // The picture as drawn on the button, transparent where the bitmap has its ground colour.
@@ -28,5 +28,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString GlyphPath;
+    QString FGlyph;
 };

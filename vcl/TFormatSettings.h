@@ -21,5 +21,5 @@ public:
 
 private:
     struct TFormats;
-    std::shared_ptr<const TFormats> Formats;
+    std::shared_ptr<const TFormats> FFormats;
 };

@@ -126,14 +126,14 @@ struct TFormatSettings::TFormats {
     const std::wstring ShortDate;
 };
 
-TFormatSettings::TFormatSettings() : Formats(std::make_shared<const TFormats>()) {}
+TFormatSettings::TFormatSettings() : FFormats(std::make_shared<const TFormats>()) {}
 
 QString TFormatSettings::TimeToStr(const QDateTime &instant) const
 {
-    return Formats->Format(Formats->LongTime, instant);
+    return FFormats->Format(FFormats->LongTime, instant);
 }
 
 QString TFormatSettings::DateToStr(const QDateTime &instant) const
 {
-    return Formats->Format(Formats->ShortDate, instant);
+    return FFormats->Format(FFormats->ShortDate, instant);
 }

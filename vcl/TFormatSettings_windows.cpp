@@ -8,14 +8,14 @@ struct TFormatSettings::TFormats {
     QLocale User = QLocale::system();
 };
 
-TFormatSettings::TFormatSettings() : Formats(std::make_shared<const TFormats>()) {}
+TFormatSettings::TFormatSettings() : FFormats(std::make_shared<const TFormats>()) {}
 
 QString TFormatSettings::TimeToStr(const QDateTime &instant) const
 {
-    return Formats->User.toString(instant.time(), QLocale::LongFormat);
+    return FFormats->User.toString(instant.time(), QLocale::LongFormat);
 }
 
 QString TFormatSettings::DateToStr(const QDateTime &instant) const
 {
-    return Formats->User.toString(instant.date(), QLocale::ShortFormat);
+    return FFormats->User.toString(instant.date(), QLocale::ShortFormat);
 }

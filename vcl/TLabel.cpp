@@ -13,17 +13,17 @@ void TLabel::SetCaption(const QString &caption)
 
 // The font is only recorded here: the window sizes its labels once all their settings are in
 // (TForm::Loaded), where sizing after each setting would load fonts at sizes never shown.
-void TLabel::SetFontName(const QString &name) { setFont(VclFont(name, Height)); }
+void TLabel::SetFontName(const QString &name) { setFont(VclFont(name, FFontHeight)); }
 
 void TLabel::SetFontHeight(int height)
 {
-    Height = height;
-    setFont(VclFont(font().family(), Height));
+    FFontHeight = height;
+    setFont(VclFont(font().family(), FFontHeight));
 }
 
 void TLabel::SetColor(const QString &name)
 {
-    BackgroundName = name;
+    FColor = name;
     QPalette colours = palette();
     colours.setColor(QPalette::Window, VclColor(name));
     setPalette(colours);
@@ -32,7 +32,7 @@ void TLabel::SetColor(const QString &name)
 
 void TLabel::SetFontColor(const QString &name)
 {
-    TextName = name;
+    FFontColor = name;
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, VclColor(name));
     setPalette(colours);

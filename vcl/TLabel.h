@@ -23,16 +23,16 @@ public:
 
     QString FontName() const { return font().family(); }
     void SetFontName(const QString &name);
-    int FontHeight() const { return Height; }
+    int FontHeight() const { return FFontHeight; }
     void SetFontHeight(int height);
 
-    QString Color() const { return BackgroundName; }
+    QString Color() const { return FColor; }
     void SetColor(const QString &name);
-    QString FontColor() const { return TextName; }
+    QString FontColor() const { return FFontColor; }
     void SetFontColor(const QString &name);
 
 private:
-    int Height = 0;
-    QString BackgroundName;
-    QString TextName;
+    int FFontHeight = 0;
+    QString FColor;
+    QString FFontColor;
 };
