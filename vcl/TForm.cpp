@@ -3,7 +3,7 @@
 #include "TFont.h"
 #include "TLabel.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
 
@@ -60,9 +60,10 @@ void TForm::Show()
     activateWindow();
 }
 
-void TForm::closeEvent(QCloseEvent *event)
+bool TForm::event(QEvent *event)
 {
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted())
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Close && event->isAccepted())
         emit Closed();
+    return handled;
 }

@@ -48,7 +48,9 @@ signals:
 
 protected:
     void Loaded();
-    void closeEvent(QCloseEvent *event) override;
+    // Raises Closed once the close event has been through every closeEvent(), a subclass's
+    // included, and is still accepted: a subclass may refuse after calling its base.
+    bool event(QEvent *event) override;
 
 private:
     int FLeft = 0;

@@ -2,9 +2,12 @@
 #include "TestMain.h"
 #include "vcl/TLabel.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -33,6 +36,19 @@ public:
         if (withMenu)
             menuBar()->addAction(QStringLiteral("Меню"));
         Loaded();
+    }
+};
+
+// A window that refuses to close, as a form asking "save first?" may.
+class TRefusingSample : public TSample {
+public:
+    using TSample::TSample;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        TSample::closeEvent(event);
+        event->ignore();
     }
 };
 
@@ -111,15 +127,30 @@ private slots:
         QCOMPARE(form.Label->width(), metrics.horizontalAdvance(QStringLiteral("23:59:59 and more")));
     }
 
+    // Closed ends the program when the main window raises it, so a refused close must not.
+    void CloseIsReportedOnlyWhenTheWindowCloses_data()
+    {
+        QTest::addColumn<bool>("refuses");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("refused") << true;
+    }
+
     void CloseIsReportedOnlyWhenTheWindowCloses()
     {
-        TSample form(QStringLiteral("bsDialog"), QStringLiteral("MS Sans Serif"), -11, false);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QSignalSpy closed(&form, &TForm::Closed);
-        QVERIFY(form.close());
-        QCOMPARE(closed.count(), 1);
-        QVERIFY(form.isHidden());
+        QFETCH(bool, refuses);
+        std::unique_ptr<TSample> form;
+        if (refuses)
+            form = std::make_unique<TRefusingSample>(QStringLiteral("bsDialog"),
+                                                     QStringLiteral("MS Sans Serif"), -11, false);
+        else
+            form = std::make_unique<TSample>(QStringLiteral("bsDialog"), QStringLiteral("MS Sans Serif"), -11,
+                                             false);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QSignalSpy closed(form.get(), &TForm::Closed);
+        QCOMPARE(form->close(), !refuses);
+        QCOMPARE(closed.count(), refuses ? 0 : 1);
+        QCOMPARE(form->isHidden(), !refuses);
     }
 
     void ShowBringsBackTheSameWindowWhereItWasLeft()
