@@ -26,7 +26,7 @@ private slots:
         for (const TWeapon &weapon : Weapons)
             QTest::addRow("weapon box %d", weapon.Row)
                 << "main" << QStringLiteral("CheckBox%1").arg(weapon.Row) << int(QAccessible::CheckBox)
-                << QString::fromUtf8(weapon.Caption.data(), qsizetype(weapon.Caption.size()));
+                << CaptionOf(weapon);
         QTest::newRow("Код") << "main"
                              << "BitBtn1" << int(QAccessible::Button) << "Код";
         QTest::newRow("Буфер") << "main"

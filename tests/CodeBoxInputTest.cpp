@@ -40,7 +40,7 @@ private slots:
         if (!mime.isEmpty())
             data->setData(QString::fromLatin1(mime), content);
         QApplication::clipboard()->setMimeData(data);
-        const QString offered = MainWindow::Clipboard();
+        const QString offered = ClipboardText();
 
         window.Click(window.CodeBox());
         window.Key(Qt::Key_End);
@@ -56,7 +56,7 @@ private slots:
         for (int n = 0; n < 3; ++n)
             window.Key(forward, Qt::ShiftModifier);
         window.Click(window.CopyButton());
-        QCOMPARE(MainWindow::Clipboard(), QStringLiteral("102"));
+        QCOMPARE(ClipboardText(), QStringLiteral("102"));
         window.Click(box);
         window.Key(Qt::Key_Home);
         window.Key(forward);
@@ -64,13 +64,13 @@ private slots:
         const QString rest = box->Text().mid(1);
         QCOMPARE(box->selectedText(), rest);
         window.Click(window.CopyButton());
-        QCOMPARE(MainWindow::Clipboard(), rest);
+        QCOMPARE(ClipboardText(), rest);
 
         window.Click(window.CodeButton());
         QCOMPARE(box->Text(), QStringLiteral("1028"));
         QVERIFY(!box->hasSelectedText());
         window.Click(window.CopyButton());
-        QCOMPARE(MainWindow::Clipboard(), rest);
+        QCOMPARE(ClipboardText(), rest);
     }
 };
 

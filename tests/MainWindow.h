@@ -1,12 +1,18 @@
 #pragma once
 
+#include "SystemClipboard.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QTest>
 
 #include <stdexcept>
+
+// A caption of the weapon table as the window shows it.
+inline QString CaptionOf(const TWeapon &weapon)
+{
+    return QString::fromUtf8(weapon.Caption.data(), qsizetype(weapon.Caption.size()));
+}
 
 // The real main window, shown and active, with its controls found by name as a user finds
 // them by sight. A missing control throws, which Qt Test reports as a failure.
@@ -50,7 +56,4 @@ struct MainWindow {
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
-
-    static void PutOnClipboard(const QString &text) { QApplication::clipboard()->setText(text); }
-    static QString Clipboard() { return QApplication::clipboard()->text(); }
 };

@@ -31,8 +31,7 @@ private slots:
     {
         MainWindow window;
         for (const TWeapon &weapon : Weapons)
-            QCOMPARE(window.Box(weapon.Row)->text(),
-                     QString::fromUtf8(weapon.Caption.data(), qsizetype(weapon.Caption.size())));
+            QCOMPARE(window.Box(weapon.Row)->text(), CaptionOf(weapon));
         QCOMPARE(window.Find<QPushButton>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("Код"));
         QCOMPARE(window.Find<QPushButton>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Буфер"));
     }
@@ -223,9 +222,9 @@ private slots:
         window.Click(window.Box(5));
         window.Click(window.CodeButton());
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("32"));
-        window.PutOnClipboard(QStringLiteral("before"));
+        PutOnClipboard(QStringLiteral("before"));
         window.Click(window.CopyButton());
-        QCOMPARE(window.Clipboard(), QStringLiteral("before"));
+        QCOMPARE(ClipboardText(), QStringLiteral("before"));
     }
 
     // The usual way: "Код", Shift+Tab into the code box, a mouse click on "Буфер".
@@ -237,9 +236,9 @@ private slots:
         window.Click(window.CodeButton());
         window.Key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), window.CodeBox());
-        window.PutOnClipboard(QStringLiteral("before"));
+        PutOnClipboard(QStringLiteral("before"));
         window.Click(window.CopyButton());
-        QCOMPARE(window.Clipboard(), QStringLiteral("2560"));
+        QCOMPARE(ClipboardText(), QStringLiteral("2560"));
     }
 
     void MouseSelectionCopiesJustThatPart()
@@ -259,9 +258,9 @@ private slots:
         const QString selected = edit->selectedText();
         QVERIFY2(!selected.isEmpty() && selected.size() < 4 && QStringLiteral("4196").startsWith(selected),
                  qPrintable(selected));
-        window.PutOnClipboard(QStringLiteral("before"));
+        PutOnClipboard(QStringLiteral("before"));
         window.Click(window.CopyButton());
-        QCOMPARE(window.Clipboard(), selected);
+        QCOMPARE(ClipboardText(), selected);
     }
 
     void TypedTextIsCopiedThenReplacedByTheCode()
@@ -273,7 +272,7 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("map 42"));
         window.Key(Qt::Key_Home, Qt::ShiftModifier);
         window.Click(window.CopyButton());
-        QCOMPARE(window.Clipboard(), QStringLiteral("map 42"));
+        QCOMPARE(ClipboardText(), QStringLiteral("map 42"));
         window.Click(window.CodeButton());
         QCOMPARE(edit->Text(), QStringLiteral("128"));
     }

@@ -47,7 +47,7 @@ class Session {
 public:
     Session()
     {
-        MainWindow::PutOnClipboard(Model.Clipboard = QStringLiteral("before"));
+        PutOnClipboard(Model.Clipboard = QStringLiteral("before"));
         Window.Box(1)->setFocus();
     }
 
@@ -84,9 +84,8 @@ public:
                 .arg(box->cursorPosition())
                 .arg(Model.Selected())
                 .arg(Model.Cursor);
-        if (MainWindow::Clipboard() != Model.Clipboard)
-            return QStringLiteral("clipboard holds '%1', not '%2'")
-                .arg(MainWindow::Clipboard(), Model.Clipboard);
+        if (ClipboardText() != Model.Clipboard)
+            return QStringLiteral("clipboard holds '%1', not '%2'").arg(ClipboardText(), Model.Clipboard);
         return std::nullopt;
     }
 
@@ -146,7 +145,7 @@ private:
             Model.Preset(PresetBoxes(event.Item));
             return true;
         case UserEvent::ClipboardText:
-            MainWindow::PutOnClipboard(Model.Clipboard = event.Text);
+            PutOnClipboard(Model.Clipboard = event.Text);
             return true;
         case UserEvent::ClickEdit: {
             const QPoint at = InCodeBox(event.At);

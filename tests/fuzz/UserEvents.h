@@ -28,8 +28,8 @@ struct UserEvent {
         Backspace,
         Home,
         End,
-        Left,  // Shift+Left
-        Right, // Shift+Right
+        Left,  // Left, with Shift held if Shift
+        Right, // Right, with Shift held if Shift
         Paste, // Ctrl+V
         Copy,  // Ctrl+C
     };

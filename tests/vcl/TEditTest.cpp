@@ -1,19 +1,22 @@
 #include "vcl/TEdit.h"
+#include "SystemClipboard.h"
 #include "TestMain.h"
 #include "vcl/TClipboard.h"
 
-#include <QClipboard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 // The code box's selection rules: kept when the focus leaves, whole on entry by keyboard,
 // none after a new text, and copying takes exactly the selection.
 class TEditTest : public QObject {
     Q_OBJECT
 
-    // A window with a box between two buttons, as in the main window.
+    // A window with a box between two buttons, as in the main window, shown and active.
+    // It throws if it does not become active, which Qt Test reports as a failure.
     struct Bench {
         QWidget Window;
         QPushButton *Before = new QPushButton(QStringLiteral("before"), &Window);
@@ -29,11 +32,10 @@ class TEditTest : public QObject {
             QObject::connect(After, &QPushButton::clicked, Edit, &TEdit::CopyToClipboard);
             Window.show();
             Window.activateWindow();
+            if (!QTest::qWaitForWindowActive(&Window))
+                throw std::runtime_error("the window did not become active");
         }
     };
-
-    static void PutOnClipboard(const QString &text) { QApplication::clipboard()->setText(text); }
-    static QString Clipboard() { return QApplication::clipboard()->text(); }
 
 private slots:
     void EntryByKeyboardSelectsEverything_data()
@@ -51,7 +53,6 @@ private slots:
         QFETCH(bool, backwards);
         QFETCH(bool, partSelectedBefore);
         Bench bench;
-        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
         bench.Edit->SetText(QStringLiteral("16380"));
         if (partSelectedBefore)
             bench.Edit->setSelection(1, 2);
@@ -65,7 +66,6 @@ private slots:
     void MouseEntryDoesNotSelectEverything()
     {
         Bench bench;
-        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
         bench.Edit->SetText(QStringLiteral("16380"));
         bench.Before->setFocus();
         QTest::mouseClick(bench.Edit, Qt::LeftButton, {},
@@ -77,7 +77,6 @@ private slots:
     void NewTextLeavesNoSelection()
     {
         Bench bench;
-        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
         bench.Edit->setFocus();
         bench.Edit->SetText(QStringLiteral("512"));
         bench.Edit->selectAll();
@@ -103,7 +102,6 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, copied);
         Bench bench;
-        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
         bench.Edit->SetText(QStringLiteral("16380"));
         bench.Edit->setFocus();
         bench.Edit->setSelection(start, length);
@@ -113,7 +111,7 @@ private slots:
         QTest::mouseClick(bench.After, Qt::LeftButton);
 
         QVERIFY(bench.After->hasFocus());
-        QCOMPARE(Clipboard(), copied);
+        QCOMPARE(ClipboardText(), copied);
         QCOMPARE(bench.Edit->selectedText(), copied);
         QCOMPARE(bench.Edit->cursorPosition(), cursor);
     }
@@ -121,11 +119,10 @@ private slots:
     void CopyWithoutSelectionCopiesNothing()
     {
         Bench bench;
-        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
         bench.Edit->SetText(QStringLiteral("4196"));
         PutOnClipboard(QStringLiteral("before"));
         QTest::mouseClick(bench.After, Qt::LeftButton);
-        QCOMPARE(Clipboard(), QStringLiteral("before"));
+        QCOMPARE(ClipboardText(), QStringLiteral("before"));
     }
 
     // A clipboard that cannot take the text: the copy is offered, nothing is reported, the
@@ -137,7 +134,6 @@ private slots:
             void SetAsText(const QString &text) override { Offered << text; }
         } refusing;
         Bench bench;
-        QVERIFY(QTest::qWaitForWindowActive(&bench.Window));
         bench.Edit->SetText(QStringLiteral("16380"));
         bench.Edit->setFocus();
         bench.Edit->setSelection(1, 3);
@@ -149,12 +145,12 @@ private slots:
         TClipboard::Replace(nullptr);
 
         QCOMPARE(refusing.Offered, QStringList{QStringLiteral("638")});
-        QCOMPARE(Clipboard(), QStringLiteral("before"));
+        QCOMPARE(ClipboardText(), QStringLiteral("before"));
         QCOMPARE(reported.count(), 0);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(bench.Edit->selectedText(), QStringLiteral("638"));
         QTest::mouseClick(bench.After, Qt::LeftButton);
-        QCOMPARE(Clipboard(), QStringLiteral("638"));
+        QCOMPARE(ClipboardText(), QStringLiteral("638"));
     }
 };
 
