@@ -4,6 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps" bench
+source "$root/tests/desktop.sh"
 
 # Like a desktop session, the benchmark has a session bus, which Qt connects to as a window
 # is shown. Without one, libdbus starts dbus-launch from every program that connects, about
@@ -20,18 +21,14 @@ work=$(mktemp -d)
 pids=()
 finish() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null
+    stop_x
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap finish EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    x_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(head -n1 "$work/display")"
-fi
+# Timed on the display at hand, or on a private one with no window manager.
+[ -n "${DISPLAY:-}" ] || start_x "$work"
 unset QT_QPA_PLATFORM
 
 # Starts a program in the background and waits until it shows a window; sets $started.

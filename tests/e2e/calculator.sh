@@ -18,8 +18,7 @@ press Tab Tab Tab                    # "Пушка SBC", the code box, "Код"
 press space
 press shift+Tab                      # into the code box, which selects the code
 
-menu=$(($(client_height "$main") - 117))
-click_at "$main" $((216 + 36)) $((menu + 24 + 12)) # "Буфер"
+click_copy "$main"
 
 copied=$(clipboard)
 [ "$copied" = "2560" ] || fail "clipboard holds '$copied'"

@@ -6,30 +6,24 @@ source "$(dirname "$0")/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
 xdotool windowactivate --sync "$main"
-menu=$(($(client_height "$main") - 117))
 
 press $(printf 'Tab %.0s' $(seq 12)) # from "Бензопила" into the code box
 press ctrl+a                         # "Отметить всё", not select-all
 press Tab space                      # "Код"
 press shift+Tab
-click_at "$main" $((216 + 36)) $((menu + 24 + 12)) # "Буфер"
+click_copy "$main"
 copied=$(clipboard)
 [ "$copied" = "16380" ] || fail "after Ctrl+A the clipboard holds '$copied'"
 
 # "Меню" → "Дать комплект для..." → "Подрывника", all with the mouse.
-click_at "$main" 20 $((menu / 2))
-drop=$(new_window "$main")
-click_item "$drop" 0 4 hover
-kits=$(new_window "$main" "$drop")
-click_item "$kits" 3 4
-click_at "$main" $((216 + 36)) $((menu + 12)) # "Код"
+choose_kit "$main" 3
+click_code "$main"
 press shift+Tab
-click_at "$main" $((216 + 36)) $((menu + 24 + 12))
+click_copy "$main"
 copied=$(clipboard)
 [ "$copied" = "10632" ] || fail "after the kit the clipboard holds '$copied'"
 
-# "Авторы", the second entry of the bar.
-click_at "$main" 70 $((menu / 2))
+click_authors "$main"
 authors=$(find_window "CopyRight")
 [ "$(title_of "$authors")" = "CopyRight" ] || fail "authors title is '$(title_of "$authors")'"
 
@@ -43,7 +37,7 @@ press alt+F4
 sleep 0.3
 [ -z "$(xdotool search --onlyvisible --name '^CopyRight$')" ] || fail "CopyRight still shown after Alt+F4"
 kill -0 "$app_pid" 2>/dev/null || fail "closing CopyRight ended the program"
-click_at "$main" 70 $((menu / 2))
+click_authors "$main"
 authors=$(find_window "CopyRight")
 [ "$(xdotool search --onlyvisible --name '^CopyRight$' | wc -l)" -eq 1 ] || fail "more than one CopyRight window"
 sleep 0.3

@@ -5,6 +5,7 @@
 # network: without root the test is skipped (77).
 # Usage: . debian_root.sh BUILD_DIR   (sets $work, a scratch folder, and $root, the copy)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
 
 cache=$1/debian-root
@@ -16,6 +17,7 @@ pids=()
 finish() {
     local i
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    stop_x
     wait 2>/dev/null || true
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
     # A folder bound into the root (the X server's sockets) would be deleted through its mount.
@@ -70,14 +72,11 @@ in_root() {
 # Starts a program of the copy on an X server of this machine and waits until it shows the
 # program's main window. Usage: shows_window LOG PROGRAM [ARGS...]
 shows_window() {
-    local log=$1 display
+    local log=$1
     shift
-    Xvfb -displayfd 3 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    display=":$(head -n1 "$work/display")"
+    start_x "$work"
     mount_in_root /tmp/.X11-unix /tmp/.X11-unix --bind
-    chroot "$root" /usr/bin/env -i HOME=/root DISPLAY="$display" "$@" >"$log" 2>&1 &
+    chroot "$root" /usr/bin/env -i HOME=/root DISPLAY="$DISPLAY" "$@" >"$log" 2>&1 &
     pids+=($!)
-    DISPLAY=$display timeout 10 xdotool search --sync --name '^Varnok - \[Qeb\]$' >/dev/null
+    timeout 10 xdotool search --sync --name '^Varnok - \[Qeb\]$' >/dev/null
 }
