@@ -101,9 +101,26 @@ choose_kit() {
 
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
-# Says what failed, with the program's output if "$work/program.log" has any, and stops.
+# Waits for process $app_pid to end and checks its exit status.
+expect_exit() {
+    local status=0
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
+}
+
+# Says what failed, with the program's output if "$work/program.log" has any, and stops the
+# script, also when the failure is found inside a command substitution such as
+# main=$(find_window ...), which would otherwise stop only that subshell.
+trap 'exit 1' USR1
 fail() {
     echo "FAIL: $*" >&2
     [ -s "${work:-}/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+    [ "$BASHPID" = "$$" ] || kill -s USR1 "$$"
     exit 1
 }

@@ -23,16 +23,3 @@ start_x "$work" openbox || fail "the X server did not start"
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
-
-# Waits for the program to end and checks its exit status.
-expect_exit() {
-    local status=0 n
-    for n in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
-    wait "$app_pid" || status=$?
-    app_pid=
-    [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
-}
