@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "TCommandLine.h"
 #include "TFont.h"
 #include "TFontConfiguration.h"
 #include "TPicture.h"
@@ -56,14 +57,15 @@ QIcon ProgramIcon()
 
 } // namespace
 
-int &TApplication::BeforeQApplication(int &argc)
+int &TApplication::BeforeQApplication(char **argv)
 {
     DefaultHandler = qInstallMessageHandler(StartupMessage);
     BeginReadingFontConfiguration();
-    return argc;
+    return TCommandLine::Prepare(argv ? argv[0] : nullptr);
 }
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(BeforeQApplication(argc), argv)
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(BeforeQApplication(argc > 0 ? argv : nullptr), TCommandLine::Arguments())
 {
     qInstallMessageHandler(DefaultHandler);
     setQuitOnLastWindowClosed(false);

@@ -20,6 +20,7 @@
 //   abort with a core dump and a hint to reinstall.
 // - The program icon is made of the images under the resource folder ":/MAINICON".
 // - The style is the platform's, through TStyle.
+// - Qt is handed a command line of TCommandLine's, not the program's.
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -51,9 +52,9 @@ signals:
     void ExceptionHandled(const QString &message);
 
 private:
-    // Runs before QApplication opens the display: watches the opening, and has the font
-    // configuration read meanwhile; passes argc through.
-    static int &BeforeQApplication(int &argc);
+    // Runs before QApplication opens the display: watches the opening, has the font
+    // configuration read meanwhile, and makes the command line Qt is handed.
+    static int &BeforeQApplication(char **argv);
     void Adopt(std::unique_ptr<TForm> form);
     void ShowException(const QString &message);
 

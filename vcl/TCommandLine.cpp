@@ -1,0 +1,36 @@
+#include "TCommandLine.h"
+
+#include <QtGlobal>
+
+#include <string>
+
+namespace {
+
+std::string ProgramName;
+char Platform[] = "-platform";
+char X11ThenWayland[] = "xcb;wayland";
+char *Values[] = {nullptr, nullptr, nullptr, nullptr};
+int Count = 0;
+
+bool RunsOnWaylandWithXWayland()
+{
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+} // namespace
+
+int &TCommandLine::Prepare(const char *programName)
+{
+    ProgramName = programName ? programName : "varnok";
+    Count = 0;
+    Values[Count++] = ProgramName.data();
+    if (RunsOnWaylandWithXWayland()) {
+        Values[Count++] = Platform;
+        Values[Count++] = X11ThenWayland;
+    }
+    Values[Count] = nullptr;
+    return Count;
+}
+
+char **TCommandLine::Arguments() { return Values; }

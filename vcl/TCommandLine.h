@@ -1,0 +1,19 @@
+#pragma once
+
+// The command line QApplication is handed in place of the program's own.
+//
+// - The program reads no command line, yet Qt reads options of its own from whatever it is
+//   handed: -qwindowtitle renames the main window, -stylesheet reads a file, -reverse mirrors
+//   the windows. Qt is handed the program's name alone.
+// - On a Wayland desktop that also runs an X server (XWayland), Qt would run natively on
+//   Wayland, where a window cannot choose where it is shown: the windows' first places, and
+//   the authors window coming back where it was left, would be lost, as would everything the
+//   other bridges do for X11. Qt is asked for X11 first, then Wayland. A platform the user
+//   chose with QT_QPA_PLATFORM wins.
+class TCommandLine {
+public:
+    // Makes the command line from the program's name and the desktop; returns its length,
+    // which QApplication keeps a reference to, as it does to Arguments().
+    static int &Prepare(const char *programName);
+    static char **Arguments();
+};
