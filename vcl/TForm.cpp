@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -39,9 +40,9 @@ void TForm::Loaded()
             label->AutoSize();
     }
     const QSize clientSize(Scaled(FClientWidth, scale), Scaled(FClientHeight, scale));
-    if (FBorderStyle == QLatin1String("bsSingle") || FBorderStyle == QLatin1String("bsDialog")) {
+    if (FixedSize()) {
         client->setFixedSize(clientSize);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        FitSizeTo(windowState());
     } else {
         resize(clientSize.width(),
                clientSize.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
@@ -50,6 +51,35 @@ void TForm::Loaded()
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
     move(FLeft, FTop);
+}
+
+bool TForm::FixedSize() const
+{
+    return FBorderStyle == QLatin1String("bsSingle") || FBorderStyle == QLatin1String("bsDialog");
+}
+
+void TForm::ReleaseSizeFor(Qt::WindowStates states)
+{
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void TForm::FitSizeTo(Qt::WindowStates states)
+{
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        ReleaseSizeFor(states);
+    else
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && FixedSize())
+        FitSizeTo(windowState());
 }
 
 void TForm::Show()
@@ -62,6 +92,14 @@ void TForm::Show()
 
 bool TForm::event(QEvent *event)
 {
+    // A title bar drawn by Qt itself (Wayland's) asks the window system for the new state
+    // straight away and has the answer applied within the size limits then in force: the
+    // limits must go as soon as the state is asked for, before the widget hears of it.
+    // The way back waits for the window system's answer, which the widget hears of: drawn at
+    // its own size any earlier, the window would still be maximised there.
+    if (event->type() == QEvent::WinIdChange && FixedSize() && windowHandle())
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &TForm::ReleaseSizeFor,
+                Qt::UniqueConnection);
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Close && event->isAccepted())
         emit Closed();

@@ -15,6 +15,11 @@
 //   that much taller than ClientHeight.
 // - "bsSingle" and "bsDialog" fix the window's size; "bsDialog" also drops every caption
 //   button but close. Qt windows can be resized unless told otherwise.
+// - a window of fixed size can still be maximised, as the described platform allows and as
+//   Wayland's title bars offer whatever the window's flags: it then takes the size it is
+//   given, its client area in the corner, and takes its own size again when restored. Qt
+//   would keep drawing it at its fixed size, which Wayland takes for a broken promise and
+//   ends the program for.
 class TForm : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(int Left MEMBER FLeft)
@@ -51,6 +56,7 @@ protected:
     // Raises Closed once the close event has been through every closeEvent(), a subclass's
     // included, and is still accepted: a subclass may refuse after calling its base.
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int FLeft = 0;
@@ -59,4 +65,9 @@ private:
     int FClientHeight = 0;
     int FFontHeight = 0;
     QString FBorderStyle = QStringLiteral("bsSizeable");
+
+    bool FixedSize() const;
+    // Fixed in the normal state, any size given when maximised or full screen.
+    void FitSizeTo(Qt::WindowStates states);
+    void ReleaseSizeFor(Qt::WindowStates states);
 };

@@ -4,8 +4,10 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -151,6 +153,56 @@ private slots:
         QCOMPARE(form->close(), !refuses);
         QCOMPARE(closed.count(), refuses ? 0 : 1);
         QCOMPARE(form->isHidden(), !refuses);
+    }
+
+    // Maximised through the widget, as a window manager's button does, or through the window
+    // straight away, as the title bar Qt draws on Wayland does: the window draws at the size
+    // it is given, the client area in its corner, and comes back to its own size.
+    void FixedSizeWindowTakesTheMaximisedSizeAndComesBack_data()
+    {
+        QTest::addColumn<QString>("borderStyle");
+        QTest::addColumn<bool>("throughTheWindow");
+        for (const char *style : {"bsSingle", "bsDialog"}) {
+            QTest::addRow("%s, widget", style) << style << false;
+            QTest::addRow("%s, window", style) << style << true;
+        }
+    }
+
+    void FixedSizeWindowTakesTheMaximisedSizeAndComesBack()
+    {
+        QFETCH(QString, borderStyle);
+        QFETCH(bool, throughTheWindow);
+        TSample form(borderStyle, QStringLiteral("MS Sans Serif"), -11, true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize own = form.size();
+        const QRect client = form.centralWidget()->geometry();
+        const auto setStates = [&](Qt::WindowStates states) {
+            if (throughTheWindow)
+                form.windowHandle()->setWindowStates(states);
+            else
+                form.setWindowState(states);
+        };
+
+        setStates(Qt::WindowMaximized);
+        const QSize given = form.screen()->availableGeometry().size();
+        // Wayland applies the size it gives within the window's limits as they stand when its
+        // answer comes, which may be before the widget hears of the new state.
+        const auto limitsAllowGiven = [&] {
+            return given.boundedTo(form.windowHandle()->maximumSize()) == given;
+        };
+        if (throughTheWindow)
+            QVERIFY(limitsAllowGiven());
+        QTRY_VERIFY(limitsAllowGiven());
+        QTRY_COMPARE(form.frameGeometry().size(), given);
+        QCOMPARE(form.size(), form.windowHandle()->geometry().size());
+        QCOMPARE(form.centralWidget()->geometry(), client);
+
+        setStates(Qt::WindowNoState);
+        QTRY_COMPARE(form.size(), own);
+        QTRY_COMPARE(form.windowHandle()->geometry().size(), own);
+        QCOMPARE(form.minimumSize(), own);
+        QCOMPARE(form.maximumSize(), own);
     }
 
     void ShowBringsBackTheSameWindowWhereItWasLeft()

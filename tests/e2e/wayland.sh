@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The program on a Wayland desktop: Weston, its X11 backend nested in a private X server,
+# which gives it a seat for real input, with XWayland beside it. Started as a desktop starts
+# it, the program runs through XWayland and asks for its laid-out place; with
+# QT_QPA_PLATFORM=wayland it runs natively. Either way: "Бензопила" and "Лазер" ticked by
+# keyboard, "Код", Shift+Tab, "Буфер": the Wayland clipboard holds 2560. Then the windows are
+# maximised with their title bars' buttons and restored, and the program goes on; Ctrl+Q
+# ends it with status 0.
+# Usage: wayland.sh PROGRAM xwayland|native
+set -uo pipefail
+source "$(dirname "$0")/../desktop.sh"
+program=$1 mode=$2
+for tool in Xvfb weston weston-debug Xwayland wl-paste xdotool xprop; do
+    command -v "$tool" >/dev/null || { echo "missing $tool: run ./check to install what the tests need" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+app_pid= weston_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+    stop_x
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_x "$work" || fail "the X server did not start"
+export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-varnok
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --xwayland --width=1000 --height=700 \
+    --no-config >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do grep -q 'xserver listening on display' "$work/weston.log" && break; sleep 0.1; done
+xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
+[ -n "$xwayland" ] || { cat "$work/weston.log" >&2; fail "Weston did not start with XWayland"; }
+weston_x=$DISPLAY # input goes to Weston's window on the outer X server
+
+# Where Weston shows the inside of a window of the program, below its title bar:
+# "x1 y1 x2 y2".
+place_on_weston() {
+    timeout 5 weston-debug scene-graph 2>/dev/null |
+        awk -v title="$1" 'index($0, "window '\''" title "'\''") { found = 1; next }
+            found && /opaque:/ { gsub(/[][(),>:-]/, " "); print $2, $3, $4, $5; exit }'
+}
+wait_for_window() {
+    local place
+    for _ in $(seq 100); do
+        place=$(place_on_weston "$1")
+        [ -n "$place" ] && { echo "$place"; return; }
+        sleep 0.1
+    done
+    fail "Weston shows no window titled '$1'"
+}
+# Where the maximise button is on a window's title bar: the one Qt draws on Wayland, or
+# Weston's own for XWayland windows; both have it second from the right.
+maximise_button() {
+    read -r x1 y1 x2 _ <<<"$1"
+    if [ "$mode" = native ]; then echo $((x2 - 38)) $((y1 - 15)); else echo $((x2 - 45)) $((y1 - 13)); fi
+}
+click_on_weston() { DISPLAY=$weston_x xdotool mousemove "$1" "$2" click 1; sleep 1; }
+
+if [ "$mode" = native ]; then
+    QT_QPA_PLATFORM=wayland DISPLAY=$xwayland "$program" >"$work/program.log" 2>&1 &
+else
+    env -u QT_QPA_PLATFORM DISPLAY=$xwayland "$program" >"$work/program.log" 2>&1 &
+fi
+app_pid=$!
+main=$(wait_for_window "Varnok - [Qeb]")
+sleep 0.5
+
+x11_window=$(DISPLAY=$xwayland xdotool search --name '^Varnok - \[Qeb\]$' 2>/dev/null | head -n1)
+if [ "$mode" = native ]; then
+    [ -z "$x11_window" ] || fail "asked to run natively, the program opened its window through XWayland"
+else
+    [ -n "$x11_window" ] || fail "the program did not run through XWayland"
+    hints=$(DISPLAY=$xwayland xprop -id "$x11_window" WM_NORMAL_HINTS)
+    grep -q 'user specified location: 190, 107' <<<"$hints" || fail "the main window did not ask for its place: $hints"
+fi
+
+export DISPLAY=$weston_x
+press space                          # "Бензопила" has the focus at start
+press $(printf 'Tab %.0s' $(seq 10)) # on to "Лазер"
+press space
+press Tab Tab Tab space              # "Пушка SBC", the code box, "Код"
+press shift+Tab                      # into the code box, which selects the code
+press Tab Tab space                  # "Код", "Буфер"
+copied=$(timeout 5 wl-paste --no-newline 2>/dev/null)
+[ "$copied" = "2560" ] || fail "the Wayland clipboard holds '$copied'"
+
+# Maximised with its title bar's button, then restored, the program going on all the while.
+maximise_and_restore() {
+    local title=$1 place maximised
+    place=$(wait_for_window "$title")
+    click_on_weston $(maximise_button "$place")
+    kill -0 "$app_pid" 2>/dev/null || fail "maximising '$title' ended the program"
+    maximised=$(place_on_weston "$title")
+    click_on_weston $(maximise_button "$maximised")
+    kill -0 "$app_pid" 2>/dev/null || fail "restoring '$title' ended the program"
+    [ "$(place_on_weston "$title")" != "$maximised" ] || fail "'$title' was not restored"
+    echo "'$title' at $place, maximised to $maximised, restored to $(place_on_weston "$title")"
+}
+
+maximise_and_restore "Varnok - [Qeb]"
+read -r x1 y1 _ y2 <<<"$(place_on_weston "Varnok - [Qeb]")"
+menu=$((y2 - y1 - 117))
+click_on_weston $((x1 + 70)) $((y1 + menu / 2)) # "Авторы"
+# Weston's own title bar offers a dialog no maximise button; the one Qt draws always does.
+if [ "$mode" = native ]; then maximise_and_restore "CopyRight"; else wait_for_window "CopyRight" >/dev/null; fi
+
+click_on_weston $((x1 + 250)) $((y1 + menu / 2)) # the main window, on its menu bar past the entries
+press ctrl+q
+expect_exit 0
+echo "PASS ($mode): 2560 on the Wayland clipboard, the windows maximised and restored wherever offered, Ctrl+Q ended the program"
