@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <array>
+
 namespace {
 
 TMenuItem *FindItem(const QList<QAction *> &items, const QKeySequence &shortcut)
@@ -19,31 +21,109 @@ TMenuItem *FindItem(const QList<QAction *> &items, const QKeySequence &shortcut)
     return nullptr;
 }
 
+bool IsLatinLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
+
+#ifndef Q_OS_WIN
+// The letter keys of the PC keyboard by their X11 and Wayland key codes, as a US layout
+// letters them: the letter such a key stands for in a layout without Latin letters, as the
+// layout's virtual keys do on Windows.
+struct TLetterKey {
+    quint32 Code;
+    char Letter;
+};
+constexpr std::array<TLetterKey, 26> LetterKeys{{
+    {24, 'Q'}, {25, 'W'}, {26, 'E'}, {27, 'R'}, {28, 'T'}, {29, 'Y'}, {30, 'U'}, {31, 'I'}, {32, 'O'},
+    {33, 'P'}, {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'}, {42, 'G'}, {43, 'H'}, {44, 'J'}, {45, 'K'},
+    {46, 'L'}, {52, 'Z'}, {53, 'X'}, {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'}, {58, 'M'},
+}};
+#endif
+
+// The Latin letter key this key event stands for when its layout types no Latin letter on
+// it; Qt::Key_unknown when it types one, or is no letter key.
+int LatinKeyOf(const QKeyEvent &event)
+{
+    if (IsLatinLetter(event.key()) || !QChar::isLetter(char32_t(event.key())))
+        return Qt::Key_unknown;
+#ifdef Q_OS_WIN
+    const quint32 virtualKey = event.nativeVirtualKey();
+    return virtualKey >= 'A' && virtualKey <= 'Z' ? int(virtualKey) : Qt::Key_unknown;
+#else
+    for (const TLetterKey &key : LetterKeys)
+        if (key.Code == event.nativeScanCode())
+            return key.Letter;
+    return Qt::Key_unknown;
+#endif
+}
+
 } // namespace
+
+class TMainMenu::TKeys : public QObject {
+public:
+    explicit TKeys(TMainMenu *bar) : QObject(bar), Bar(bar) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+            return watched->isWidgetType() &&
+                   Bar->Key(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    TMainMenu *Bar;
+};
 
 TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent)
 {
     QFont menuFont = QApplication::font(this);
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     setFont(menuFont);
-    qApp->installEventFilter(this);
+    new TKeys(this);
 }
 
 TMenuItem *TMainMenu::ItemFor(const QKeySequence &shortcut) const { return FindItem(actions(), shortcut); }
 
-bool TMainMenu::eventFilter(QObject *watched, QEvent *event)
+bool TMainMenu::Key(QWidget *target, QKeyEvent *event)
 {
-    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+    if (target->window() != window())
         return false;
-    auto *widget = static_cast<QWidget *>(watched);
-    if (widget->window() != window())
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const TMenuItem *item = ItemFor(QKeySequence(key->keyCombination()));
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press && event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        FocusBar();
+        return true;
+    }
+    if (TMenuItem *item = ItemFor(QKeySequence(event->keyCombination()))) {
+        if (press || !item->isEnabled())
+            return false;
+        // Refuse the control's claim: the combination goes on to the shortcut map, which
+        // runs the item, and the control never gets the key press.
+        event->ignore();
+        return true;
+    }
+    const int latin = LatinKeyOf(*event);
+    TMenuItem *item =
+        latin == Qt::Key_unknown ? nullptr : ItemFor(QKeySequence(event->modifiers() | Qt::Key(latin)));
     if (!item || !item->isEnabled())
         return false;
-    // Refuse the control's claim: the combination goes on to the shortcut map, which runs
-    // the item, and the control never gets the key press.
-    event->ignore();
+    // The shortcut map would look for the letter typed and find nothing; the key press
+    // itself is taken here instead, before the control sees it.
+    event->accept();
+    if (press)
+        item->trigger();
     return true;
+}
+
+void TMainMenu::FocusBar()
+{
+    // What Alt pressed and released alone does, which QMenuBar has no public call for. The
+    // press is made without Alt held: QKeyEvent adds the Alt key's own to its modifiers.
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QMenuBar::eventFilter(window(), &altDown);
+    QMenuBar::eventFilter(window(), &altUp);
 }

@@ -11,11 +11,19 @@
 // property and changes nothing on screen.
 using TMenuItem = QAction;
 
-// The window's menu bar, with shortcut dispatch as the window needs it: a key combination
-// that an item carries runs that item whichever control has the focus, before the control
-// sees the key. Qt lets the focused control claim a combination first (the line edit takes
-// Ctrl+A, Ctrl+R... for its own editing), so the bar refuses such claims for its items'
-// shortcuts, and Qt's shortcut map then runs the item.
+// The window's menu bar, with the keyboard as the window needs it:
+//
+// - Shortcut dispatch: a key combination that an item carries runs that item whichever
+//   control has the focus, before the control sees the key. Qt lets the focused control
+//   claim a combination first (the line edit takes Ctrl+A, Ctrl+R... for its own editing), so
+//   the bar refuses such claims for its items' shortcuts, and Qt's shortcut map then runs
+//   the item.
+// - A shortcut follows the key, not the letter the keyboard layout puts on it: Ctrl and the
+//   key that types A in a Latin layout is Ctrl+A in every layout, Russian alone included.
+//   Qt matches the letter typed, and in a layout with no Latin letters no shortcut matches.
+// - Alt pressed and released alone, or F10, puts the focus on the bar, its first entry
+//   highlighted; arrows move, Enter chooses, Esc leaves. Qt has no F10, and the Alt it has
+//   needs QMenuBar's own event filter, which a subclass must hand every event on to.
 //
 // The bar is drawn in the desktop's menu font, as its drop-downs are, not in the window's
 // font, which Qt would hand down to it as to any child.
@@ -28,6 +36,11 @@ public:
     // The item, on the bar or in any of its drop-downs, that carries this shortcut.
     TMenuItem *ItemFor(const QKeySequence &shortcut) const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+private:
+    // Watches the keys of the whole application for the bar's window. A QObject of its own:
+    // QMenuBar installs and removes itself as the application's filter while Alt is held.
+    class TKeys;
+    friend class TKeys;
+    bool Key(QWidget *target, QKeyEvent *event);
+    void FocusBar();
 };

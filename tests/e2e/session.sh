@@ -1,5 +1,5 @@
 # Sourced by the end-to-end scenarios: starts a private X server with a window manager, then
-# the program in it, and stops them all when the scenario ends. The helpers that drive the
+# the program in it (given as the first argument), and stops them all when the scenario ends. The helpers that drive the
 # program with real input and read the real clipboard are tests/desktop.sh's.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop.sh"
@@ -20,6 +20,8 @@ cleanup() {
 trap cleanup EXIT
 
 start_x "$work" openbox || fail "the X server did not start"
+# A scenario may set the desktop up before the program starts, in a function of this name.
+declare -F before_program >/dev/null && before_program
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!

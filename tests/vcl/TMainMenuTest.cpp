@@ -4,6 +4,7 @@
 #include "vcl/TEdit.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -100,6 +101,90 @@ private slots:
         form.Edit->setSelection(0, 3);
         QTest::keyClick(form.Edit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("106"));
+    }
+
+    // A key as a keyboard layout delivers it: the letter it types, and where it is (its X11
+    // key code). Sent as the application sends a key that no shortcut of Qt's matches: the
+    // shortcut question first, then the press. (A Latin letter's own shortcut is Qt's.)
+    void ShortcutFollowsTheKeyNotItsLetter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Russian, Ф where A is") << 0x424 << 38 << "check all";
+        QTest::newRow("Russian, К where R is") << 0x41a << 27 << "uncheck all";
+        QTest::newRow("Russian, Й where Q is: no item") << 0x419 << 24 << "";
+        QTest::newRow("Greek, Α where A is") << 0x391 << 38 << "check all";
+        QTest::newRow("AZERTY, Q where A is: no item") << int(Qt::Key_Q) << 38 << "";
+        QTest::newRow("a digit, where 1 is: no item") << int(Qt::Key_1) << 10 << "";
+    }
+
+    void ShortcutFollowsTheKeyNotItsLetter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, code);
+        QFETCH(QString, item);
+        TSample form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Edit->SetText(QStringLiteral("4132"));
+        form.Edit->setFocus();
+        QSignalSpy checkAll(form.CheckAll, &TMenuItem::triggered);
+        QSignalSpy uncheckAll(form.UncheckAll, &TMenuItem::triggered);
+
+        QKeyEvent question(QEvent::ShortcutOverride, key, Qt::ControlModifier, quint32(code), 0, 0);
+        QApplication::sendEvent(form.Edit, &question);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, quint32(code), 0, 0);
+        QApplication::sendEvent(form.Edit, &press);
+
+        QCOMPARE(checkAll.count(), item == QLatin1String("check all") ? 1 : 0);
+        QCOMPARE(uncheckAll.count(), item == QLatin1String("uncheck all") ? 1 : 0);
+        QCOMPARE(form.Edit->Text(), QStringLiteral("4132"));
+        QVERIFY(!form.Edit->hasSelectedText());
+    }
+
+    // Alt alone or F10 puts the focus on the bar's first entry; Esc, or the same key again,
+    // gives it back to the control that had it. Alt held for another key does nothing.
+    void KeysReachTheBar_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("onTheBar");
+        QTest::newRow("Alt") << "Alt" << true;
+        QTest::newRow("F10") << "F10" << true;
+        QTest::newRow("F10, Esc") << "F10 Esc" << false;
+        QTest::newRow("F10, F10") << "F10 F10" << false;
+        QTest::newRow("Alt, Alt") << "Alt Alt" << false;
+        QTest::newRow("Alt held for X") << "Alt+X" << false;
+        QTest::newRow("Shift+F10") << "Shift+F10" << false;
+    }
+
+    void KeysReachTheBar()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, onTheBar);
+        TSample form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Box->setFocus();
+
+        for (const QString &key : keys.split(QLatin1Char(' '))) {
+            QWidget *focus = QApplication::focusWidget();
+            if (key == QLatin1String("Alt")) {
+                QTest::keyPress(focus, Qt::Key_Alt);
+                QTest::keyRelease(focus, Qt::Key_Alt, Qt::AltModifier);
+            } else if (key == QLatin1String("Alt+X")) {
+                QTest::keyPress(focus, Qt::Key_Alt);
+                QTest::keyClick(focus, Qt::Key_X, Qt::AltModifier);
+                QTest::keyRelease(focus, Qt::Key_Alt, Qt::AltModifier);
+            } else {
+                QTest::keyClick(focus, QKeySequence(key)[0].key(), QKeySequence(key)[0].keyboardModifiers());
+            }
+        }
+
+        QCOMPARE(form.Menu->hasFocus(), onTheBar);
+        QCOMPARE(form.Menu->activeAction(), onTheBar ? form.Menu->actions().first() : nullptr);
+        QCOMPARE(form.Box->hasFocus(), !onTheBar);
+        QVERIFY(!form.Box->Checked());
     }
 
     void ItemsAreFoundInSubmenus()

@@ -1,0 +1,24 @@
+#!/usr/bin/python3
+"""Listens on the accessibility bus, as a screen reader does, and prints one line for every
+object of the given process that gains the focus, "role: name", until it is killed."""
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+pid = int(sys.argv[1])
+
+
+def focused(event):
+    source = event.source
+    if event.detail1 != 1 or source is None or source.get_process_id() != pid:
+        return
+    print(f"{source.get_role_name()}: {source.get_name()}", flush=True)
+
+
+listener = Atspi.EventListener.new(focused)
+listener.register("object:state-changed:focused")
+print("listening", flush=True)
+Atspi.event_main()

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The shortcuts in a keyboard layout, pressed as real key codes through XTest: Ctrl and the
+# key that types A in the layout's Latin letters, or stands where A is on a PC keyboard in a
+# layout without them, ticks every weapon from the code box; Ctrl and the R key unticks
+# them; Ctrl and the Q key ends the program with status 0. "Буфер" shows what was ticked.
+# Usage: layouts.sh PROGRAM LAYOUT[:GROUP]   (e.g. us, fr, ru, or us,ru:1 for the Russian
+# group of us,ru locked)
+spec=$2
+layouts=${spec%%:*} group=
+[ "$spec" != "$layouts" ] && group=${spec#*:}
+here=$(cd "$(dirname "$0")" && pwd)
+before_program() {
+    setxkbmap -layout "$layouts" || fail "no layout $layouts"
+    [ -z "$group" ] || python3 "$here/keycodes.py" --group "$group"
+}
+source "$here/session.sh"
+
+# PC keyboard key codes: Control, Shift, Tab, Space, and the keys by where they are.
+ctrl=37 shift=50 tab=23 space=65 key_a=38 key_q=24 key_r=27
+# In AZERTY the keys typing A and Q are each other's places.
+[ "$layouts" = fr ] && key_a=24 key_q=38
+keys() { python3 "$here/keycodes.py" "$@"; sleep 0.2; }
+
+main=$(find_window "Varnok - [Qeb]")
+xdotool windowactivate --sync "$main"
+keys $(printf "$tab %.0s" $(seq 12))                        # from "Бензопила" into the code box
+# The layout is the one asked for: the A key alone types its letter there.
+keys "$key_a" "$tab" "$shift+$tab" "$tab" "$tab" "$space"   # typed, selected, "Буфер"
+typed=$(clipboard)
+case $layouts in *ru) expected=ф ;; *) expected=a ;; esac
+[ "$typed" = "$expected" ] || fail "under $spec the A key typed '$typed', not '$expected'"
+keys "$shift+$tab" "$shift+$tab"                            # back into the code box
+keys "$ctrl+$key_a"
+keys "$tab" "$space" "$shift+$tab" "$tab" "$tab" "$space"  # "Код", the code selected, "Буфер"
+copied=$(clipboard)
+[ "$copied" = "16380" ] || fail "under $spec, after Ctrl+A in the code box the clipboard holds '$copied'"
+
+keys "$shift+$tab" "$shift+$tab" "$ctrl+$key_r"            # back into the code box, Ctrl+R
+keys "$tab" "$space" "$shift+$tab" "$tab" "$tab" "$space"
+copied=$(clipboard)
+[ "$copied" = "0" ] || fail "under $spec, after Ctrl+R the clipboard holds '$copied'"
+
+keys "$ctrl+$key_q"
+expect_exit 0
+echo "PASS: under $spec Ctrl+A, Ctrl+R and Ctrl+Q follow the keys"

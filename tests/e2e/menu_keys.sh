@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The menu by keyboard, as a screen reader user reaches it: Alt pressed and released alone
+# puts the focus on "Меню"; Enter, Right, Down and Enter choose "Подрывника", and "Буфер"
+# then copies 10632. F10 and Right reach "Авторы", and Enter shows "CopyRight". F10 and Esc
+# leave the bar for the control that had the focus. Each item the keys reach is announced
+# on the accessibility bus. Ctrl+Q ends the program with status 0.
+# Run inside a D-Bus session: dbus-run-session -- menu_keys.sh PROGRAM
+here=$(dirname "$0")
+dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+    { echo "no accessibility bus: run ./check to install what the tests need" >&2; exit 1; }
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$here/session.sh"
+
+main=$(find_window "Varnok - [Qeb]")
+xdotool windowactivate --sync "$main"
+/usr/bin/python3 "$here/focus_events.py" "$app_pid" >"$work/focus" 2>&1 &
+listener=$!
+trap 'kill $listener 2>/dev/null; cleanup' EXIT
+for _ in $(seq 50); do grep -q listening "$work/focus" && break; sleep 0.1; done
+
+# Waits until the screen reader has heard of this focus, given as "role: name".
+announced() {
+    for _ in $(seq 30); do
+        grep -qxF "$1" "$work/focus" && { : >"$work/focus"; return; }
+        sleep 0.1
+    done
+    fail "'$1' was not announced; heard: $(tr '\n' '|' <"$work/focus")"
+}
+
+press alt
+announced "menu item: Меню"
+press Return Right Down Down Down Return # "Дать комплект для..." → "Подрывника"
+press $(printf 'Tab %.0s' $(seq 13)) space # from "Бензопила", where the focus went back, to "Код"
+press shift+Tab Tab Tab space             # the code selected, then "Буфер"
+copied=$(clipboard)
+[ "$copied" = "10632" ] || fail "after the kit chosen by keyboard the clipboard holds '$copied'"
+
+press F10 Right
+announced "menu item: Авторы"
+press Return
+find_window "CopyRight" >/dev/null
+
+xdotool windowactivate --sync "$main"
+: >"$work/focus"
+press F10
+announced "menu item: Меню"
+press Escape
+announced "push button: Буфер"
+
+press ctrl+q
+expect_exit 0
+echo "PASS: Alt and F10 reach the menu, each item is announced, Esc goes back to \"Буфер\""
