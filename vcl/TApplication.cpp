@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "TClipboardKeeper.h"
 #include "TCommandLine.h"
 #include "TFont.h"
 #include "TFontConfiguration.h"
@@ -77,6 +78,7 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
+    KeepClipboardAfterExit();
     // Forms go first, while the application they live in is still there.
     FForms.clear();
 }

@@ -1,5 +1,6 @@
 #!/bin/sh
-# `cmake --install` into an empty folder: the program, its desktop entry and metainfo, both
+# `cmake --install` into an empty folder: the program and its clipboard keeper, its desktop
+# entry and metainfo, both
 # of which the desktop's own validators accept, and the icon at each size it holds.
 # Usage: installed_files.sh BUILD_DIR DESKTOP_ID
 set -eu
@@ -8,7 +9,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/varnok share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+for file in bin/varnok libexec/varnok/varnok-clipboard share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The copied code outlives the program on an X11 desktop with no clipboard manager: "Бензопила"
+# and "Лазер" ticked, "Код", the code selected, "Буфер", Ctrl+Q; the clipboard still gives
+# 2560. What serves it then is the program's keeper, which holds nothing but its connection
+# to the X server, and which ends as soon as another program takes the clipboard. Where a
+# clipboard manager runs, the keeper leaves the clipboard to it.
+# Usage: clipboard_after_exit.sh PROGRAM KEEPER
+keeper_program=$2
+source "$(dirname "$0")/session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The keeper serving this display, if one runs.
+keeper_here() {
+    local pid
+    for pid in $(pgrep -f "$keeper_program"); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+}
+
+main=$(find_window "Varnok - [Qeb]")
+xdotool windowactivate --sync "$main"
+press space $(printf 'Tab %.0s' $(seq 10)) space # "Бензопила", "Лазер"
+press Tab Tab Tab space shift+Tab                # "Код", the code selected
+click_copy "$main"
+[ "$(clipboard)" = "2560" ] || fail "the clipboard holds '$(clipboard)' before the end"
+press ctrl+q
+expect_exit 0
+
+copied=$(clipboard)
+[ "$copied" = "2560" ] || fail "after the program ended the clipboard holds '$copied'"
+keeper=$(keeper_here)
+[ -n "$keeper" ] || fail "no keeper serves the clipboard"
+held=$(ls -l "/proc/$keeper/fd" | awk 'NR > 1 { print $NF }')
+[ "$(wc -l <<<"$held")" -eq 1 ] && [[ $held == socket:* ]] ||
+    fail "the keeper holds more than its connection to the X server: $held"
+
+printf 'other' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+other=$!
+trap 'kill $other 2>/dev/null; cleanup' EXIT
+for _ in $(seq 40); do kill -0 "$keeper" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$keeper" 2>/dev/null && fail "the keeper goes on after another program took the clipboard"
+[ "$(clipboard)" = "other" ] || fail "the other program's text is not on the clipboard"
+
+# A clipboard manager runs: the keeper says so and takes nothing.
+python3 "$here/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
+manager=$!
+for _ in $(seq 50); do grep -q owned "$work/manager" && break; sleep 0.1; done
+answer=$(printf '2560' | "$keeper_program")
+kill "$manager"
+[ "$answer" = "manager" ] || fail "with a clipboard manager the keeper answered '$answer'"
+[ "$(clipboard)" = "other" ] || fail "with a clipboard manager the keeper took the clipboard"
+echo "PASS: 2560 outlived the program, served by a keeper that held one socket and went when 'other' was copied"

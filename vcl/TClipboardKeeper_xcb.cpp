@@ -1,0 +1,104 @@
+#include "TClipboardKeeper.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+// Installed under libexec beside the program's bin; in a build tree, beside the program.
+QString KeeperPath()
+{
+    const QString bin = QCoreApplication::applicationDirPath();
+    for (const QString &path : {bin + QLatin1String("/../libexec/varnok/varnok-clipboard"),
+                                bin + QLatin1String("/varnok-clipboard")})
+        if (QFileInfo(path).isExecutable())
+            return QFileInfo(path).canonicalFilePath();
+    return {};
+}
+
+void WriteAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n <= 0)
+            return;
+        done += n;
+    }
+}
+
+// Starts the keeper in a session of its own, so that it outlives the program and its
+// terminal, with the text on its standard input and its answer on its standard output.
+// Waits for the answer, while the program still owns the clipboard, so that the text is
+// never left without an owner.
+void HandOver(const QString &keeper, const QByteArray &text)
+{
+    int input[2], answer[2];
+    if (pipe2(input, O_CLOEXEC) != 0)
+        return;
+    if (pipe2(answer, O_CLOEXEC) != 0) {
+        close(input[0]);
+        close(input[1]);
+        return;
+    }
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, answer[1], STDOUT_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGHUP);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const QByteArray path = QFile::encodeName(keeper);
+    char *argv[] = {const_cast<char *>(path.constData()), nullptr};
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, path.constData(), &files, &attributes, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    close(input[0]);
+    close(answer[1]);
+    if (started) {
+        // A keeper that dies early must not take the program down with SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
+        WriteAll(input[1], text);
+    }
+    close(input[1]);
+    if (started) {
+        pollfd reply{answer[0], POLLIN, 0};
+        char word[16];
+        if (poll(&reply, 1, 2000) > 0) [[maybe_unused]]
+            const ssize_t n = read(answer[0], word, sizeof word);
+    }
+    close(answer[0]);
+}
+
+} // namespace
+
+void KeepClipboardAfterExit()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard())
+        return;
+    const QByteArray text = clipboard->text().toUtf8();
+    const QString keeper = KeeperPath();
+    if (!text.isEmpty() && !keeper.isEmpty())
+        HandOver(keeper, text);
+}
