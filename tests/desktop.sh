@@ -7,7 +7,8 @@ desktop_pids=()
 # Starts a private X server, with a window manager if asked, and exports its DISPLAY.
 # Usage: start_x FOLDER [openbox]   (FOLDER receives the display number and the server's log)
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1/display" 2>"$1/x.log" &
+    # -noreset: what a test sets on the server (keyboard layout, resources) outlives its client.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$1/display" 2>"$1/x.log" &
     desktop_pids+=($!)
     for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
     [ -s "$1/display" ] || { echo "the X server did not start" >&2; return 1; }

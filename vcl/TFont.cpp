@@ -27,6 +27,8 @@ QFont VclFont(const QString &name, int height)
     return font;
 }
 
+QString LookAlikeFile() { return QString::fromLatin1(Substitutes[0]); }
+
 void LoadSubstituteFonts()
 {
     for (const char *substitute : Substitutes) {

@@ -11,3 +11,6 @@ QFont VclFont(const QString &name, int height);
 // metric-compatible substitutes known to the application so captions keep the widths they
 // were laid out for. A family found nowhere is left to the font system's own fallback.
 void LoadSubstituteFonts();
+
+// Where the look-alike of "MS Sans Serif" is, which holds its sizes as bitmaps.
+QString LookAlikeFile();

@@ -1,9 +1,37 @@
 #include "TLabel.h"
 
+#include "TCaptionFont.h"
 #include "TColor.h"
 #include "TFont.h"
 
+#include <QEvent>
+
+#include <cmath>
+
 TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void TLabel::AutoSize()
+{
+    QSize size = sizeHint();
+    const qreal scale = devicePixelRatio();
+    if (CaptionFont::DrawnHere(font(), scale)) {
+        // A pixel more than the caption's width, for the last glyph's ink a scaled face may
+        // put right at its end.
+        const qreal extra =
+            CaptionFont::Width(font(), scale, text()) + 1 - fontMetrics().horizontalAdvance(text());
+        if (extra > 0)
+            size.rwidth() += int(std::ceil(extra));
+    }
+    resize(size);
+}
+
+bool TLabel::event(QEvent *event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal)
+        AutoSize();
+    return handled;
+}
 
 void TLabel::SetCaption(const QString &caption)
 {

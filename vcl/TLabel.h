@@ -7,6 +7,8 @@
 //
 // FontName and FontHeight give the label a font of its own instead of the window's; Color
 // and FontColor (colour names such as "clAqua") give it its own background and text colour.
+//
+// It is sized again when its window moves to a screen of another scale.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
@@ -19,7 +21,8 @@ public:
 
     QString Caption() const { return text(); }
     void SetCaption(const QString &caption);
-    void AutoSize() { resize(sizeHint()); }
+    // Sized to its text as drawn on its screen, which a scaled screen may draw wider.
+    void AutoSize();
 
     QString FontName() const { return font().family(); }
     void SetFontName(const QString &name);
@@ -30,6 +33,9 @@ public:
     void SetColor(const QString &name);
     QString FontColor() const { return FFontColor; }
     void SetFontColor(const QString &name);
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     int FFontHeight = 0;

@@ -1,7 +1,11 @@
 #include "TStyle.h"
 
+#include "TCaptionFont.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 
@@ -70,4 +74,31 @@ QIcon TStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *opti
                                           : widget ? widget->layoutDirection()
                                                    : QGuiApplication::layoutDirection();
     return QIcon(new TDeferredIcon(baseStyle(), standardIcon, direction));
+}
+
+// As QStyle draws an item's text, pen and disabled look included, with the caption itself
+// drawn by CaptionFont.
+void TStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                          bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    // The scale of what is painted on, which for a widget painted into an image is the
+    // image's, not the widget's screen's.
+    const QPaintDevice *target = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+    const qreal scale = (target ? target : painter->device())->devicePixelRatio();
+    if (text.isEmpty() || text.contains(QLatin1Char('\n')) || (flags & Qt::TextWordWrap) ||
+        !CaptionFont::DrawnHere(painter->font(), scale)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    painter->save();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
+    if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {
+        const QPen pen = painter->pen();
+        painter->setPen(palette.light().color());
+        CaptionFont::Draw(painter, rect.translated(1, 1), flags, text, scale);
+        painter->setPen(pen);
+    }
+    CaptionFont::Draw(painter, rect, flags, text, scale);
+    painter->restore();
 }

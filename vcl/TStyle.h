@@ -8,10 +8,15 @@
 // picture is a file Qt does not name the format of, so reading it has Qt load every
 // image-format plugin (GIF, ICO, JPEG with libjpeg) to find out: 2 ms before the window can
 // be shown.
+//
+// Captions are drawn through CaptionFont where it draws them, in the windows' font on a
+// scaled screen.
 class TStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };

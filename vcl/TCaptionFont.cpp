@@ -1,0 +1,116 @@
+#include "TCaptionFont.h"
+
+#include "TFont.h"
+
+#include <QFile>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr int DesignHeight = 13; // the look-alike's line height at 100 %
+
+// The look-alike's sizes, by line height in the screen's pixels.
+constexpr std::array<int, 2> ScaledStrikes{16, 20};
+
+// Tahoma at 12 pixels, narrowed to 92 %, has the 13-pixel glyphs' width and ink height.
+QFont Scalable()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    font.setStretch(92);
+    return font;
+}
+
+// The look-alike's size for this scale, or 0 where it has none.
+int StrikeFor(qreal scale)
+{
+    for (int strike : ScaledStrikes)
+        if (std::abs(DesignHeight * scale - strike) <= 0.5)
+            return strike;
+    return 0;
+}
+
+const QRawFont &Strike(int height)
+{
+    static std::map<int, QRawFont> strikes;
+    auto found = strikes.find(height);
+    if (found == strikes.end())
+        found = strikes.emplace(height, QRawFont(LookAlikeFile(), qreal(height))).first;
+    return found->second;
+}
+
+struct TRun {
+    QGlyphRun Glyphs;
+    qreal Width = 0;
+};
+
+TRun Lay(const QRawFont &strike, const QString &text)
+{
+    TRun run;
+    const QList<quint32> glyphs = strike.glyphIndexesForString(text);
+    const QList<QPointF> advances = strike.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions;
+    for (const QPointF &advance : advances) {
+        positions << QPointF(run.Width, 0);
+        run.Width += advance.x();
+    }
+    run.Glyphs.setRawFont(strike);
+    run.Glyphs.setGlyphIndexes(glyphs);
+    run.Glyphs.setPositions(positions);
+    return run;
+}
+
+// In the screen's pixels, where a caption of this width and line starts in the rectangle.
+QPointF Origin(const QRectF &area, int flags, qreal width, qreal ascent, qreal descent)
+{
+    const qreal x = (flags & Qt::AlignRight)     ? area.right() - width
+                    : (flags & Qt::AlignHCenter) ? area.center().x() - width / 2
+                                                 : area.left();
+    const qreal line = ascent + descent;
+    const qreal top = (flags & Qt::AlignBottom)    ? area.bottom() - line
+                      : (flags & Qt::AlignVCenter) ? area.top() + (area.height() - line) / 2
+                                                   : area.top();
+    return {std::round(x), std::round(top + ascent)};
+}
+
+} // namespace
+
+bool CaptionFont::DrawnHere(const QFont &font, qreal scale)
+{
+    return scale != 1 && font.family() == QLatin1String("MS Sans Serif") && QFile::exists(LookAlikeFile());
+}
+
+qreal CaptionFont::Width(const QFont &font, qreal scale, const QString &text)
+{
+    if (!DrawnHere(font, scale))
+        return QFontMetricsF(font).horizontalAdvance(text);
+    if (const int strike = StrikeFor(scale))
+        return Lay(Strike(strike), text).Width / scale;
+    return QFontMetricsF(Scalable()).horizontalAdvance(text);
+}
+
+void CaptionFont::Draw(QPainter *painter, const QRect &rect, int flags, const QString &text, qreal scale)
+{
+    const int strike = StrikeFor(scale);
+    if (!strike) {
+        painter->save();
+        painter->setFont(Scalable());
+        painter->drawText(rect, flags, text);
+        painter->restore();
+        return;
+    }
+    // Bitmaps are drawn in the screen's own pixels, unscaled and on whole pixels.
+    const QRawFont &face = Strike(strike);
+    const TRun run = Lay(face, text);
+    const QRectF area(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale);
+    painter->save();
+    painter->scale(1 / scale, 1 / scale);
+    painter->drawGlyphRun(Origin(area, flags, run.Width, face.ascent(), face.descent()), run.Glyphs);
+    painter->restore();
+}
