@@ -91,9 +91,10 @@ qreal Scale() { return qEnvironmentVariable("HIGH_DPI_SCALE", QStringLiteral("1"
 class HighDpiTest : public QObject {
     Q_OBJECT
 
-    TRecordingStyle *Style = nullptr;
     std::unique_ptr<TForm1> Main;
     std::unique_ptr<TForm2> Authors;
+    // Declared last, so that it goes last: the windows' controls use it to the end.
+    std::unique_ptr<TRecordingStyle> Style;
 
     QWidget *Control(const QString &form, const QString &name) const
     {
@@ -104,7 +105,7 @@ class HighDpiTest : public QObject {
 private slots:
     void initTestCase()
     {
-        Style = new TRecordingStyle(new TStyle);
+        Style = std::make_unique<TRecordingStyle>(new TStyle);
         Main = std::make_unique<TForm1>();
         Authors = std::make_unique<TForm2>();
         Form2 = Authors.get();
@@ -116,6 +117,12 @@ private slots:
         Main->findChild<QWidget *>(QStringLiteral("Edit1"))->setFocus();
         Authors->clearFocus();
         QCOMPARE(Main->devicePixelRatio(), Scale());
+    }
+
+    void cleanupTestCase()
+    {
+        Main.reset();
+        Authors.reset();
     }
 
     void CaptionsScaleWithTheScreen_data()
@@ -141,7 +148,7 @@ private slots:
             QSKIP("the screen is not scaled");
         QWidget *widget = Control(form, control);
         QVERIFY(widget);
-        widget->setStyle(Style);
+        widget->setStyle(Style.get());
         const QString text = widget->property("text").toString();
 
         const TCaption one = Drawn(widget, *Style, 1, text);

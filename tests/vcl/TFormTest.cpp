@@ -201,8 +201,8 @@ private slots:
         setStates(Qt::WindowNoState);
         QTRY_COMPARE(form.size(), own);
         QTRY_COMPARE(form.windowHandle()->geometry().size(), own);
-        QCOMPARE(form.minimumSize(), own);
-        QCOMPARE(form.maximumSize(), own);
+        QTRY_COMPARE(form.minimumSize(), own);
+        QTRY_COMPARE(form.maximumSize(), own);
     }
 
     void ShowBringsBackTheSameWindowWhereItWasLeft()
