@@ -67,7 +67,7 @@ click_authors() { click_bar "$1" 70; } # "Авторы"
 # The visible windows of process $app_pid other than those given: a drop-down just opened.
 new_window() {
     local id known
-    for _ in $(seq 40); do
+    for _ in $(seq 100); do
         for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
             known=0
             for k in "$@"; do [ "$id" = "$k" ] && known=1; done

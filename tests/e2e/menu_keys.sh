@@ -12,7 +12,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 source "$here/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
-xdotool windowactivate --sync "$main"
 /usr/bin/python3 "$here/focus_events.py" "$app_pid" >"$work/focus" 2>&1 &
 listener=$!
 trap 'kill $listener 2>/dev/null; cleanup' EXIT
@@ -27,9 +26,19 @@ announced() {
     fail "'$1' was not announced; heard: $(tr '\n' '|' <"$work/focus")"
 }
 
+# Keys reach the window once the focus moves when asked: on to the next box and back.
+xdotool windowactivate --sync "$main"
+press Tab
+announced "check box: Второй кольт"
+press shift+Tab
+announced "check box: Бензопила"
 press alt
 announced "menu item: Меню"
-press Return Right Down Down Down Return # "Дать комплект для..." → "Подрывника"
+press Return                             # "Меню" opens on "Дать комплект для..."
+drop=$(new_window "$main")
+press Right                              # its kits open
+new_window "$main" "$drop" >/dev/null
+press Down Down Down Return              # "Подрывника"
 press $(printf 'Tab %.0s' $(seq 13)) space # from "Бензопила", where the focus went back, to "Код"
 press shift+Tab Tab Tab space             # the code selected, then "Буфер"
 copied=$(clipboard)
