@@ -1,0 +1,20 @@
+# The program for 64-bit Windows: MinGW-w64 (mingw-w64.cmake) with the static Qt that
+# scripts/qt-windows builds, and Debian's own moc, rcc and uic, which are of the same version.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
+
+if(NOT QT_WINDOWS_PREFIX)
+  execute_process(COMMAND ${CMAKE_CURRENT_LIST_DIR}/qt-windows --prefix
+    OUTPUT_VARIABLE QT_WINDOWS_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endif()
+# The compiler checks read this file again, in projects of their own.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QT_WINDOWS_PREFIX)
+if(NOT CMAKE_IN_TRY_COMPILE AND NOT EXISTS ${QT_WINDOWS_PREFIX}/lib/cmake/Qt6/Qt6Config.cmake)
+  message(FATAL_ERROR "Qt for Windows is not built at ${QT_WINDOWS_PREFIX}: run scripts/deps windows")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH ${QT_WINDOWS_PREFIX})
+list(APPEND CMAKE_PREFIX_PATH ${QT_WINDOWS_PREFIX})
+# Every program is one file that runs with nothing beside it: the compiler's own libraries
+# (libgcc, libstdc++, winpthread) are linked in too.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
