@@ -31,9 +31,18 @@ QString LookAlikeFile() { return QString::fromLatin1(Substitutes[0]); }
 
 void LoadSubstituteFonts()
 {
+#ifdef Q_OS_WIN
+    // Windows has "MS Sans Serif" as a bitmap font only, which Qt's font database leaves out:
+    // the captions fell back to a serif face and the windows grew. Windows answers a program
+    // that needs an outline font of that name with "Microsoft Sans Serif", of the same
+    // metrics; Wine has none, and its Tahoma serves.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
+#else
     for (const char *substitute : Substitutes) {
         const QString file = QString::fromLatin1(substitute);
         if (QFile::exists(file))
             QFontDatabase::addApplicationFont(file);
     }
+#endif
 }

@@ -21,9 +21,9 @@ TMenuItem *FindItem(const QList<QAction *> &items, const QKeySequence &shortcut)
     return nullptr;
 }
 
+#ifndef Q_OS_WIN
 bool IsLatinLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
 
-#ifndef Q_OS_WIN
 // The letter keys of the PC keyboard by their X11 and Wayland key codes, as a US layout
 // letters them: the letter such a key stands for in a layout without Latin letters, as the
 // layout's virtual keys do on Windows.
@@ -39,15 +39,15 @@ constexpr std::array<TLetterKey, 26> LetterKeys{{
 #endif
 
 // The Latin letter key this key event stands for when its layout types no Latin letter on
-// it; Qt::Key_unknown when it types one, or is no letter key.
-int LatinKeyOf(const QKeyEvent &event)
+// it; Qt::Key_unknown when it types one, or is no letter key. Qt on Windows already names a
+// Ctrl combination by its virtual key.
+int LatinKeyOf([[maybe_unused]] const QKeyEvent &event)
 {
+#ifdef Q_OS_WIN
+    return Qt::Key_unknown;
+#else
     if (IsLatinLetter(event.key()) || !QChar::isLetter(char32_t(event.key())))
         return Qt::Key_unknown;
-#ifdef Q_OS_WIN
-    const quint32 virtualKey = event.nativeVirtualKey();
-    return virtualKey >= 'A' && virtualKey <= 'Z' ? int(virtualKey) : Qt::Key_unknown;
-#else
     for (const TLetterKey &key : LetterKeys)
         if (key.Code == event.nativeScanCode())
             return key.Letter;
