@@ -102,6 +102,16 @@ choose_kit() {
 
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
+# Starts the program with these arguments, in the background: a Windows program under Wine,
+# in the prefix that WINEPREFIX names.
+run_program() {
+    if [[ $1 == *.exe ]]; then
+        wine "$@" &
+    else
+        "$@" &
+    fi
+}
+
 # Waits for process $app_pid to end and checks its exit status.
 expect_exit() {
     local status=0

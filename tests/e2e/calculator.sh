@@ -5,8 +5,10 @@ source "$(dirname "$0")/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
 [ "$(title_of "$main")" = "Varnok - [Qeb]" ] || fail "title is '$(title_of "$main")'"
-# Task bars match the window to the installed desktop entry by its class.
-[ "$(xprop -id "$main" WM_CLASS)" = 'WM_CLASS(STRING) = "varnok", "varnok"' ] || fail "window class: $(xprop -id "$main" WM_CLASS)"
+# Task bars match the window to the installed desktop entry by its class: the program's
+# name (under Wine, the .exe's).
+class=$(basename "$program")
+[ "$(xprop -id "$main" WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] || fail "window class: $(xprop -id "$main" WM_CLASS)"
 icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 [ "$icons" = "Icon (16 x 16) Icon (32 x 32) " ] || fail "window icons: '$icons'"
 xdotool windowactivate --sync "$main"

@@ -13,6 +13,7 @@ work=$(mktemp -d)
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [[ $program == *.exe ]] && wineserver -k 2>/dev/null
     stop_x
     wait 2>/dev/null
     rm -rf "$work"
@@ -27,7 +28,7 @@ printf 'P3\n1 1\n255\n255 0 0\n' >"$work/icon.ppm"
 # title, place and size, icons, then the pixels of all but the clock's labels, which tick.
 describe() {
     local main
-    "$program" "$@" >"$work/program.log" 2>&1 &
+    run_program "$program" "$@" >"$work/program.log" 2>&1
     app_pid=$!
     main=$(find_window "Varnok - [Qeb]")
     sleep 0.5

@@ -5,26 +5,34 @@
 # leave the bar for the control that had the focus. Each item the keys reach is announced
 # on the accessibility bus. Ctrl+Q ends the program with status 0.
 # Run inside a D-Bus session: dbus-run-session -- menu_keys.sh PROGRAM
+# A Windows program runs under Wine, which has no way to the accessibility bus: there only
+# what the keys do is checked, not what a screen reader hears.
 here=$(dirname "$0")
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-    { echo "no accessibility bus: run ./check to install what the tests need" >&2; exit 1; }
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [[ $1 != *.exe ]]; then
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        { echo "no accessibility bus: run ./check to install what the tests need" >&2; exit 1; }
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 source "$here/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
-/usr/bin/python3 "$here/focus_events.py" "$app_pid" >"$work/focus" 2>&1 &
-listener=$!
-trap 'kill $listener 2>/dev/null; cleanup' EXIT
-for _ in $(seq 50); do grep -q listening "$work/focus" && break; sleep 0.1; done
+if [[ $program == *.exe ]]; then
+    announced() { sleep 0.5; }
+else
+    /usr/bin/python3 "$here/focus_events.py" "$app_pid" >"$work/focus" 2>&1 &
+    listener=$!
+    trap 'kill $listener 2>/dev/null; cleanup' EXIT
+    for _ in $(seq 50); do grep -q listening "$work/focus" && break; sleep 0.1; done
 
-# Waits until the screen reader has heard of this focus, given as "role: name".
-announced() {
-    for _ in $(seq 30); do
-        grep -qxF "$1" "$work/focus" && { : >"$work/focus"; return; }
-        sleep 0.1
-    done
-    fail "'$1' was not announced; heard: $(tr '\n' '|' <"$work/focus")"
-}
+    # Waits until the screen reader has heard of this focus, given as "role: name".
+    announced() {
+        for _ in $(seq 30); do
+            grep -qxF "$1" "$work/focus" && { : >"$work/focus"; return; }
+            sleep 0.1
+        done
+        fail "'$1' was not announced; heard: $(tr '\n' '|' <"$work/focus")"
+    }
+fi
 
 # Keys reach the window once the focus moves when asked: on to the next box and back.
 xdotool windowactivate --sync "$main"
@@ -50,7 +58,7 @@ press Return
 find_window "CopyRight" >/dev/null
 
 xdotool windowactivate --sync "$main"
-: >"$work/focus"
+[ -f "$work/focus" ] && : >"$work/focus"
 press F10
 announced "menu item: Меню"
 press Escape
@@ -58,4 +66,8 @@ announced "push button: Буфер"
 
 press ctrl+q
 expect_exit 0
-echo "PASS: Alt and F10 reach the menu, each item is announced, Esc goes back to \"Буфер\""
+if [[ $program == *.exe ]]; then
+    echo "PASS: Alt and F10 reach the menu, and a kit and \"Авторы\" are chosen by keyboard"
+else
+    echo "PASS: Alt and F10 reach the menu, each item is announced, Esc goes back to \"Буфер\""
+fi

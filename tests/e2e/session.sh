@@ -13,6 +13,7 @@ work=$(mktemp -d)
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [[ $program == *.exe ]] && wineserver -k 2>/dev/null
     stop_x
     wait 2>/dev/null
     rm -rf "$work"
@@ -23,5 +24,5 @@ start_x "$work" openbox || fail "the X server did not start"
 # A scenario may set the desktop up before the program starts, in a function of this name.
 declare -F before_program >/dev/null && before_program
 
-"$program" >"$work/program.log" 2>&1 &
+run_program "$program" >"$work/program.log" 2>&1
 app_pid=$!

@@ -1,0 +1,73 @@
+// Both windows as Windows draws them: in a sans face of the look-alike's metrics, at their
+// laid-out size on a 96 dpi screen, and every caption with room for all of its text. Prints
+// what it finds, a line per window and control, and ends with status 1 if anything is off.
+#include "Unit1.h"
+#include "Unit2.h"
+#include "vcl/TApplication.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QStyleOptionButton>
+
+#include <cstdio>
+
+namespace {
+
+int Problems = 0;
+
+void Expect(bool holds, const QString &what)
+{
+    std::printf("%s %s\n", holds ? "ok  " : "FAIL", what.toUtf8().constData());
+    Problems += holds ? 0 : 1;
+}
+
+// The room a control gives its caption, in the window's pixels.
+int Room(QWidget *control)
+{
+    if (auto *box = qobject_cast<QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        return box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->width() - button->iconSize().width() - 8;
+    return control->width();
+}
+
+void CheckWindow(TForm &form, QSize client)
+{
+    const QFontInfo face(form.font());
+    Expect(face.family() == QLatin1String("Microsoft Sans Serif") || face.family() == QLatin1String("Tahoma"),
+           QStringLiteral("%1 is drawn in %2").arg(form.windowTitle(), face.family()));
+    Expect(form.centralWidget()->size() == client, QStringLiteral("%1 has a client area of %2x%3")
+                                                       .arg(form.windowTitle())
+                                                       .arg(form.centralWidget()->width())
+                                                       .arg(form.centralWidget()->height()));
+    for (QWidget *control : form.centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QString text = control->property("text").toString();
+        if (text.isEmpty())
+            continue;
+        const int needed = control->fontMetrics().horizontalAdvance(text);
+        Expect(needed <= Room(control), QStringLiteral("%1 '%2' needs %3 of its %4 pixels")
+                                            .arg(control->objectName(), text)
+                                            .arg(needed)
+                                            .arg(Room(control)));
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    application.CreateForm(Form1);
+    application.CreateForm(Form2);
+    Form1->show();
+    Form2->Show();
+    CheckWindow(*Form1, QSize(295, 117));
+    CheckWindow(*Form2, QSize(243, 123));
+    return Problems ? 1 : 0;
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the tests' prefix, making the prefix first if there is
+# none yet: the emulator through which the tests of the Windows build run.
+# Usage: wine.sh PREFIX PROGRAM [ARGS...]
+set -euo pipefail
+prefix=$1
+shift
+bash "$(dirname "$0")/prefix.sh" "$prefix" --if-missing >/dev/null
+export WINEPREFIX=$prefix WINEDEBUG=-all
+exec wine "$@"
