@@ -14,7 +14,10 @@ endif()
 list(APPEND CMAKE_FIND_ROOT_PATH ${QT_WINDOWS_PREFIX})
 list(APPEND CMAKE_PREFIX_PATH ${QT_WINDOWS_PREFIX})
 # Every program is one file that runs with nothing beside it: the compiler's own libraries
-# (libgcc, libstdc++, winpthread) are linked in too.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# (libgcc, libstdc++, winpthread) are linked in too. Code and data in sections of their own,
+# as Qt's are, so that the link leaves out what nothing calls; shipped builds are stripped.
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s")
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)

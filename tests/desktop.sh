@@ -27,6 +27,23 @@ stop_x() {
     desktop_pids=()
 }
 
+# A scenario's own desktop: a scratch folder ($work) and an X server with a window manager,
+# all of it stopped and removed when the scenario ends, with the program it started
+# ($app_pid; under Wine, everything in its prefix).
+open_session() {
+    work=$(mktemp -d)
+    app_pid=
+    trap close_session EXIT
+    start_x "$work" openbox || fail "the X server did not start"
+}
+close_session() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+    [[ ${program:-} == *.exe ]] && wineserver -k 2>/dev/null
+    stop_x
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+
 # The window with exactly this title; waits for it to be shown.
 find_window() {
     local id

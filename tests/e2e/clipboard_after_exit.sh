@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The copied code outlives the program on an X11 desktop with no clipboard manager: "Бензопила"
-# and "Лазер" ticked, "Код", the code selected, "Буфер", Ctrl+Q; the clipboard still gives
-# 2560. What serves it then is the program's keeper, which holds nothing but its connection
-# to the X server, and which ends as soon as another program takes the clipboard. Where a
-# clipboard manager runs, the keeper leaves the clipboard to it.
-# Usage: clipboard_after_exit.sh PROGRAM KEEPER
-keeper_program=$2
+# The copied code outlives the program: "Бензопила" and "Лазер" ticked, "Код", the code
+# selected, "Буфер", Ctrl+Q; the clipboard still gives 2560.
+# - On an X11 desktop with no clipboard manager, what serves it then is the program's keeper,
+#   which holds nothing but its connection to the X server, and which ends as soon as another
+#   program takes the clipboard. Where a clipboard manager runs, the keeper leaves it alone.
+# - On Windows Qt hands the text to the system when the program ends; under Wine the
+#   clipboard lives on while any Windows program runs, as the level editor would: Notepad.
+# Usage: clipboard_after_exit.sh PROGRAM [KEEPER]
+keeper_program=${2:-}
 source "$(dirname "$0")/session.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -18,6 +20,12 @@ keeper_here() {
 }
 
 main=$(find_window "Varnok - [Qeb]")
+if [[ $program == *.exe ]]; then
+    wine notepad >/dev/null 2>&1 &
+    editor=$!
+    trap 'kill $editor 2>/dev/null; close_session' EXIT
+    find_window "Untitled - Notepad" >/dev/null
+fi
 xdotool windowactivate --sync "$main"
 press space $(printf 'Tab %.0s' $(seq 10)) space # "Бензопила", "Лазер"
 press Tab Tab Tab space shift+Tab                # "Код", the code selected
@@ -25,6 +33,14 @@ click_copy "$main"
 [ "$(clipboard)" = "2560" ] || fail "the clipboard holds '$(clipboard)' before the end"
 press ctrl+q
 expect_exit 0
+
+if [[ $program == *.exe ]]; then
+    sleep 4 # longer than Wine lingers once its last program has ended
+    copied=$(clipboard)
+    [ "$copied" = "2560" ] || fail "after the program ended the clipboard holds '$copied'"
+    echo "PASS: 2560 stayed on the clipboard after the program ended"
+    exit 0
+fi
 
 copied=$(clipboard)
 [ "$copied" = "2560" ] || fail "after the program ended the clipboard holds '$copied'"
@@ -36,7 +52,7 @@ held=$(ls -l "/proc/$keeper/fd" | awk 'NR > 1 { print $NF }')
 
 printf 'other' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
 other=$!
-trap 'kill $other 2>/dev/null; cleanup' EXIT
+trap 'kill $other 2>/dev/null; close_session' EXIT
 for _ in $(seq 40); do kill -0 "$keeper" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$keeper" 2>/dev/null && fail "the keeper goes on after another program took the clipboard"
 [ "$(clipboard)" = "other" ] || fail "the other program's text is not on the clipboard"

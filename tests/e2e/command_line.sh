@@ -9,17 +9,7 @@ source "$(dirname "$0")/../desktop.sh"
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [[ $program == *.exe ]] && wineserver -k 2>/dev/null
-    stop_x
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-start_x "$work" openbox || fail "the X server did not start"
+open_session
 
 printf '* { background: red; color: yellow; }\n' >"$work/sheet.qss"
 printf 'P3\n1 1\n255\n255 0 0\n' >"$work/icon.ppm"

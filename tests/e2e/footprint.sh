@@ -13,7 +13,7 @@ printf '#!/bin/sh\nexec strace -f -qq -o "%s" -e trace=%%file,%%network,%%desc -
     "$trace" "$real" >"$wrapper"
 chmod +x "$wrapper"
 source "$(dirname "$0")/session.sh" "$wrapper"
-trap 'cleanup; rm -f "$trace" "$wrapper"; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'close_session; rm -f "$trace" "$wrapper"; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 main=$(find_window "Varnok - [Qeb]")
 xdotool windowactivate --sync "$main"

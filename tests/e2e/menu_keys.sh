@@ -21,7 +21,7 @@ if [[ $program == *.exe ]]; then
 else
     /usr/bin/python3 "$here/focus_events.py" "$app_pid" >"$work/focus" 2>&1 &
     listener=$!
-    trap 'kill $listener 2>/dev/null; cleanup' EXIT
+    trap 'kill $listener 2>/dev/null; close_session' EXIT
     for _ in $(seq 50); do grep -q listening "$work/focus" && break; sleep 0.1; done
 
     # Waits until the screen reader has heard of this focus, given as "role: name".

@@ -9,18 +9,7 @@ for tool in Xvfb openbox xdotool xclip xprop; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run ./check to install what the tests need" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [[ $program == *.exe ]] && wineserver -k 2>/dev/null
-    stop_x
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_x "$work" openbox || fail "the X server did not start"
+open_session
 # A scenario may set the desktop up before the program starts, in a function of this name.
 declare -F before_program >/dev/null && before_program
 
