@@ -24,6 +24,13 @@ QFont VclFont(const QString &name, int height)
     QFont font(name);
     if (height != 0)
         font.setPixelSize(std::abs(height));
+#ifdef Q_OS_WIN
+    // The windows are laid out in the hinted widths and heights Windows' GDI gives. When the
+    // screen is scaled, Qt draws text with DirectWrite instead, unhinted, where an 11-pixel
+    // face is 10 pixels high: every window shrank by a quarter and cut its captions. Full
+    // hinting keeps Qt on GDI at every scale.
+    font.setHintingPreference(QFont::PreferFullHinting);
+#endif
     return font;
 }
 

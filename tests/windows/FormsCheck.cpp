@@ -1,6 +1,7 @@
 // Both windows as Windows draws them: in a sans face of the look-alike's metrics, at their
-// laid-out size on a 96 dpi screen, and every caption with room for all of its text. Prints
-// what it finds, a line per window and control, and ends with status 1 if anything is off.
+// laid-out size in the screen's scaled pixels, and every caption with room for all of its text.
+// Prints what it finds, a line per window and control, and ends with status 1 if anything is
+// off. Usage: forms-check [DPI]   (the dpi Windows is set to; 96 if none is given)
 #include "Unit1.h"
 #include "Unit2.h"
 #include "vcl/TApplication.h"
@@ -12,6 +13,7 @@
 #include <QStyleOptionButton>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -37,8 +39,10 @@ int Room(QWidget *control)
     return control->width();
 }
 
-void CheckWindow(TForm &form, QSize client)
+void CheckWindow(TForm &form, QSize client, double scale)
 {
+    Expect(qFuzzyCompare(form.devicePixelRatioF(), scale),
+           QStringLiteral("%1 is scaled by %2").arg(form.windowTitle()).arg(form.devicePixelRatioF()));
     const QFontInfo face(form.font());
     Expect(face.family() == QLatin1String("Microsoft Sans Serif") || face.family() == QLatin1String("Tahoma"),
            QStringLiteral("%1 is drawn in %2").arg(form.windowTitle(), face.family()));
@@ -62,12 +66,13 @@ void CheckWindow(TForm &form, QSize client)
 
 int main(int argc, char *argv[])
 {
+    const double scale = (argc > 1 ? std::atof(argv[1]) : 96.0) / 96.0;
     TApplication application(argc, argv);
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     Form1->show();
     Form2->Show();
-    CheckWindow(*Form1, QSize(295, 117));
-    CheckWindow(*Form2, QSize(243, 123));
+    CheckWindow(*Form1, QSize(295, 117), scale);
+    CheckWindow(*Form2, QSize(243, 123), scale);
     return Problems ? 1 : 0;
 }

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Runs the check of both windows as Windows draws them on a private X server.
-# Usage: forms.sh FORMS-CHECK   (WINEPREFIX set)
+# Runs the check of both windows as Windows draws them on a private X server, with Windows
+# set to the dpi given, as its display settings do, and back to 96 after.
+# Usage: forms.sh FORMS-CHECK [DPI]   (WINEPREFIX set)
 source "$(dirname "$0")/../desktop.sh"
+dpi=${2:-96}
+desktop='HKCU\Control Panel\Desktop'
 work=$(mktemp -d)
-trap 'wineserver -k 2>/dev/null; stop_x; rm -rf "$work"' EXIT
+trap 'wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1; wineserver -k 2>/dev/null; stop_x; rm -rf "$work"' EXIT
+wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || fail "Wine took no dpi"
+wineserver -w
 start_x "$work" || exit 1
-wine "$1" | tr -d '\r'
+wine "$1" "$dpi" | tr -d '\r'
 status=${PIPESTATUS[0]}
 exit "$status"
