@@ -58,7 +58,14 @@ maximise_button() {
     read -r x1 y1 x2 _ <<<"$1"
     if [ "$mode" = native ]; then echo $((x2 - 38)) $((y1 - 15)); else echo $((x2 - 45)) $((y1 - 13)); fi
 }
-click_on_weston() { DISPLAY=$weston_x xdotool mousemove "$1" "$2" click 1; sleep 1; }
+# Weston's X11 backend follows the pointer by the steps between motion events and takes its
+# true place only when the pointer enters Weston's window; now and then the two part, and a
+# click lands elsewhere (seen: on the panel's terminal launcher). So each click enters the
+# window anew, from a point of the X screen outside Weston's 1000 x 700 window.
+click_on_weston() {
+    DISPLAY=$weston_x xdotool mousemove 1020 760 sleep 0.1 mousemove "$1" "$2" sleep 0.2 click 1
+    sleep 0.5
+}
 
 if [ "$mode" = native ]; then
     QT_QPA_PLATFORM=wayland DISPLAY=$xwayland "$program" >"$work/program.log" 2>&1 &
@@ -88,17 +95,30 @@ press Tab Tab space                  # "Код", "Буфер"
 copied=$(timeout 5 wl-paste --no-newline 2>/dev/null)
 [ "$copied" = "2560" ] || fail "the Wayland clipboard holds '$copied'"
 
+# Where Weston shows the window once it has left the place given, waiting for the program
+# to draw itself anew there; nothing if it stays.
+moved_from() {
+    local place
+    for _ in $(seq 50); do
+        place=$(place_on_weston "$1")
+        [ -n "$place" ] && [ "$place" != "$2" ] && { echo "$place"; return; }
+        sleep 0.1
+    done
+}
+
 # Maximised with its title bar's button, then restored, the program going on all the while.
 maximise_and_restore() {
-    local title=$1 place maximised
+    local title=$1 place maximised restored
     place=$(wait_for_window "$title")
     click_on_weston $(maximise_button "$place")
     kill -0 "$app_pid" 2>/dev/null || fail "maximising '$title' ended the program"
-    maximised=$(place_on_weston "$title")
+    maximised=$(moved_from "$title" "$place")
+    [ -n "$maximised" ] || fail "'$title' was not maximised from $place"
     click_on_weston $(maximise_button "$maximised")
     kill -0 "$app_pid" 2>/dev/null || fail "restoring '$title' ended the program"
-    [ "$(place_on_weston "$title")" != "$maximised" ] || fail "'$title' was not restored"
-    echo "'$title' at $place, maximised to $maximised, restored to $(place_on_weston "$title")"
+    restored=$(moved_from "$title" "$maximised")
+    [ -n "$restored" ] || fail "'$title' was not restored from $maximised"
+    echo "'$title' at $place, maximised to $maximised, restored to $restored"
 }
 
 maximise_and_restore "Varnok - [Qeb]"
