@@ -34,16 +34,13 @@ click_copy "$main"
 press ctrl+q
 expect_exit 0
 
+[[ $program == *.exe ]] && sleep 4 # longer than Wine lingers once its last program has ended
+copied=$(clipboard)
+[ "$copied" = "2560" ] || fail "after the program ended the clipboard holds '$copied'"
 if [[ $program == *.exe ]]; then
-    sleep 4 # longer than Wine lingers once its last program has ended
-    copied=$(clipboard)
-    [ "$copied" = "2560" ] || fail "after the program ended the clipboard holds '$copied'"
     echo "PASS: 2560 stayed on the clipboard after the program ended"
     exit 0
 fi
-
-copied=$(clipboard)
-[ "$copied" = "2560" ] || fail "after the program ended the clipboard holds '$copied'"
 keeper=$(keeper_here)
 [ -n "$keeper" ] || fail "no keeper serves the clipboard"
 held=$(ls -l "/proc/$keeper/fd" | awk 'NR > 1 { print $NF }')

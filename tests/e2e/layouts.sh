@@ -5,9 +5,9 @@
 # them; Ctrl and the Q key ends the program with status 0. "Буфер" shows what was ticked.
 # Usage: layouts.sh PROGRAM LAYOUT[:GROUP]   (e.g. us, fr, ru, or us,ru:1 for the Russian
 # group of us,ru locked)
-spec=$2
-layouts=${spec%%:*} group=
-[ "$spec" != "$layouts" ] && group=${spec#*:}
+asked=$2
+layouts=${asked%%:*} group=
+[ "$asked" != "$layouts" ] && group=${asked#*:}
 here=$(cd "$(dirname "$0")" && pwd)
 before_program() {
     setxkbmap -layout "$layouts" || fail "no layout $layouts"
@@ -28,18 +28,18 @@ keys $(printf "$tab %.0s" $(seq 12))                        # from "Бензоп
 keys "$key_a" "$tab" "$shift+$tab" "$tab" "$tab" "$space"   # typed, selected, "Буфер"
 typed=$(clipboard)
 case $layouts in *ru) expected=ф ;; *) expected=a ;; esac
-[ "$typed" = "$expected" ] || fail "under $spec the A key typed '$typed', not '$expected'"
+[ "$typed" = "$expected" ] || fail "under $asked the A key typed '$typed', not '$expected'"
 keys "$shift+$tab" "$shift+$tab"                            # back into the code box
 keys "$ctrl+$key_a"
 keys "$tab" "$space" "$shift+$tab" "$tab" "$tab" "$space"  # "Код", the code selected, "Буфер"
 copied=$(clipboard)
-[ "$copied" = "16380" ] || fail "under $spec, after Ctrl+A in the code box the clipboard holds '$copied'"
+[ "$copied" = "16380" ] || fail "under $asked, after Ctrl+A in the code box the clipboard holds '$copied'"
 
 keys "$shift+$tab" "$shift+$tab" "$ctrl+$key_r"            # back into the code box, Ctrl+R
 keys "$tab" "$space" "$shift+$tab" "$tab" "$tab" "$space"
 copied=$(clipboard)
-[ "$copied" = "0" ] || fail "under $spec, after Ctrl+R the clipboard holds '$copied'"
+[ "$copied" = "0" ] || fail "under $asked, after Ctrl+R the clipboard holds '$copied'"
 
 keys "$ctrl+$key_q"
 expect_exit 0
-echo "PASS: under $spec Ctrl+A, Ctrl+R and Ctrl+Q follow the keys"
+echo "PASS: under $asked Ctrl+A, Ctrl+R and Ctrl+Q follow the keys"
