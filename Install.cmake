@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where a desktop looks for it, and the Debian package made of it.
 include(GNUInstallDirs)
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports, on one line, the milliseconds from launch until the X server
 // maps its first top-level window, and its resident memory one second later, in kB; then
 // stops it. The map is seen as the X server announces it, so nothing is polled or guessed.

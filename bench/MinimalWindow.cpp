@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the program is measured against: Qt Widgets showing one fixed-size window with a
 // title and one line of Cyrillic text, so that it pays for Qt's font set-up as the program
 // does, and nothing else. Given "tick", it also runs a 250 ms timer that does nothing: what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the program being measured (LD_PRELOAD), never linked into it: the moment a
 // top-level window is exposed on screen and the event loop is about to wait for more input,
 // the process ends at once, so that an instruction count stops exactly there.

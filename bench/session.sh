@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the benchmarks: builds the program and the minimal window in the project's own
 # build tree, and gives them a session bus and a display: the ones at hand, or a private
 # D-Bus session and Xvfb when there are none.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures: the icon, the two button glyphs and the logo.
 
 Plain standard library on purpose: the pictures are small raster drawings, and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64, the POSIX-threads flavour, which
 # std::thread and Qt's threads need. Used to build Qt for Windows (scripts/qt-windows) and,
 # through windows.cmake, the program.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program for 64-bit Windows: MinGW-w64 (mingw-w64.cmake) with the static Qt that
 # scripts/qt-windows builds, and Debian's own moc, rcc and uic, which are of the same version.
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests, the packaging tests and the benchmarks: a private X server
 # to run the program in, and a user's hands on it: keys, clicks on the main window's controls
 # and its menu, and the clipboard. Sourcing it only defines; nothing starts until asked.

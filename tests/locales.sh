@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the regional settings the clock tests run under into a folder of the build tree,
 # so that they need no system-wide locale set-up: the tests point LOCPATH at it.
 # Usage: locales.sh DIR NAME.CHARSET...

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a window test on a private X server whose Xft.dpi resource says the given dpi, as a
 # desktop set to a larger scale does; the test is told the scale to expect.
 # Usage: x_resource_dpi.sh DPI TEST [ARGS...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QDateTime>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Where Qt draws text through fontconfig, fontconfig reads the system's font configuration

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tick "Бензопила" and "Лазер" with the keyboard, "Код", Shift+Tab, a mouse click on "Буфер":
 # the clipboard holds 2560. Then Alt+F4 ends the program with status 0.
 source "$(dirname "$0")/session.sh"

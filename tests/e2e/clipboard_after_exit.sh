@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The copied code outlives the program: "Бензопила" and "Лазер" ticked, "Код", the code
 # selected, "Буфер", Ctrl+Q; the clipboard still gives 2560.
 # - On an X11 desktop with no clipboard manager, what serves it then is the program's keeper,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under the regional setting given, two seconds after start, the labels under the code box
 # show the time and the date as that setting writes them, read the way a screen reader
 # reads them. The C library's own `date` under the same setting is the judge.

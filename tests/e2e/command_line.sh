@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program reads no command line, and neither does Qt on its behalf: started with Qt's own
 # options (another title, a style sheet from a file, another style, mirrored, another place
 # and size, another icon), the main window has the same title, place, size, icon and pixels

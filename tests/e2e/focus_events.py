@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens on the accessibility bus, as a screen reader does, and prints one line for every
 object of the given process that gains the focus, "role: name", until it is killed."""
 import sys

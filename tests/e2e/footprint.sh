@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Nothing written, nothing reached: the real program, traced with strace from start to end
 # in a desktop-like session (a session bus, a runtime folder) and given a command line it has
 # no use for, creates or writes no file, opens nothing of its own, and talks to no one but

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Presses real keys by their key codes through the XTest extension, whatever the keyboard
 layout says they type: "keycodes.py 37+38 23" holds key 37 (Control) while it presses key 38
 (the A key of a PC keyboard), then presses key 23 (Tab). "keycodes.py --group 1" locks the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shortcuts in a keyboard layout, pressed as real key codes through XTest: Ctrl and the
 # key that types A in the layout's Latin letters, or stands where A is on a PC keyboard in a
 # layout without them, ticks every weapon from the code box; Ctrl and the R key unticks

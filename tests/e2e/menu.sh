@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl+A in the code box checks every weapon, and "Буфер" then copies 16380; a kit chosen
 # through the real menu with the mouse; "Авторы" opens "CopyRight", which Alt+F4 hides and
 # "Авторы" shows again; Ctrl+Q ends the program with status 0 while that window is open.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menu by keyboard, as a screen reader user reaches it: Alt pressed and released alone
 # puts the focus on "Меню"; Enter, Right, Down and Enter choose "Подрывника", and "Буфер"
 # then copies 10632. F10 and Right reach "Авторы", and Enter shows "CopyRight". F10 and Esc

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Owns an X11 selection by name, as a program that has copied something, or a clipboard
 manager, does, until it is killed: "own_selection.py CLIPBOARD_MANAGER". Prints "owned" once
 it owns it."""

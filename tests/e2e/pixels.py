@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a window's picture as xwd writes it (xwd -id WINDOW -silent) from standard input and
 prints one line per rectangle given as X,Y,WIDTH,HEIGHT: the SHA-256 of its pixels. Two
 pictures of the same window agree on a rectangle exactly when its pixels are the same."""

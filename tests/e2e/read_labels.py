@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints, one a line, the texts of the static labels in the program's window whose title is
 given, top to bottom, as a screen reader reads them through the accessibility bus."""
 import sys

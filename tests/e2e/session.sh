@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scenarios: starts a private X server with a window manager, then
 # the program in it (given as the first argument), and stops them all when the scenario ends. The helpers that drive the
 # program with real input and read the real clipboard are tests/desktop.sh's.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a Wayland desktop: Weston, its X11 backend nested in a private X server,
 # which gives it a seat for real input, with XWayland beside it. Started as a desktop starts
 # it, the program runs through XWayland and asks for its laid-out place; with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package on a clean Debian 12: apt installs the package and resolves what it
 # needs; the installed program then shows its window on an X server of this machine's, and
 # the code it copies there stays on the clipboard after it ends.

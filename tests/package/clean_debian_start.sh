@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's start command as a newcomer runs it: on a freshly made Debian 12, in a clean
 # clone, as root and with no display. It must install only what the program needs, build the
 # program, and end by saying there is no display; the program it built then shows its window

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need a freshly made Debian 12, as a newcomer's machine would be.
 # The root is made once per build tree with debootstrap and kept as a tarball, so that every
 # test unpacks an untouched copy of its own; the packages apt downloads into a copy are kept

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into an empty folder: the program and its clipboard keeper, its desktop
 # entry and metainfo, both
 # of which the desktop's own validators accept, and the icon at each size it holds.

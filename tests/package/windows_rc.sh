@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows resources read back by the MinGW resource compiler: the icon "MAINICON" with
 # four images, and the version block with the fields Windows shows. From the resource
 # script, compiled here, or from the program, where they must have been compiled in.

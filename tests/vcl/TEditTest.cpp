@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "vcl/TEdit.h"
 #include "SystemClipboard.h"
 #include "TestMain.h"

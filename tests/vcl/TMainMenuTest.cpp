@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "vcl/TMainMenu.h"
 #include "TestMain.h"
 #include "vcl/TCheckBox.h"

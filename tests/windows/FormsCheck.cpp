@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows as Windows draws them: in a sans face of the look-alike's metrics, at their
 // laid-out size in the screen's scaled pixels, and every caption with room for all of its text.
 // Prints what it finds, a line per window and control, and ends with status 1 if anything is

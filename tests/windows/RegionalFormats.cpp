@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how the main window's clock writes a few instants, time then date, a line each,
 // through the regional settings Windows gives the program (under Wine, those Wine takes from
 // the locale it runs in).

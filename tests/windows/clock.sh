@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clock on Windows reads the user's regional settings, which Wine takes from the locale
 # it runs in: the helper prints how the window's clock writes three instants under ru_RU and
 # en_US, which must be the formats Windows (here, Wine) has for them. Then the program itself,

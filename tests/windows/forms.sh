@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the check of both windows as Windows draws them on a private X server, with Windows
 # set to the dpi given, as its display settings do, and back to 96 after.
 # Usage: forms.sh FORMS-CHECK [DPI]   (WINEPREFIX set)

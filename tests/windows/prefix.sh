@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Wine prefix the Windows program is tested in, anew: a Windows as fresh as Wine
 # makes it, with Tahoma in its fonts as in every Windows. Debian's Wine keeps its own Tahoma
 # to itself, so its programs would otherwise draw every caption in a serif face.

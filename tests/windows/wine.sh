@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine in the tests' prefix, making the prefix first if there is
 # none yet: the emulator through which the tests of the Windows build run.
 # Usage: wine.sh PREFIX PROGRAM [ARGS...]

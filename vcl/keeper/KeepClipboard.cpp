@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varnok-clipboard: keeps serving a text on the X11 clipboard after the program that copied
 // it has ended, until another program takes the clipboard; as the command-line clipboard
 // tools do. X11 forgets what a program copied when the program ends, unless a clipboard
