@@ -7,7 +7,9 @@
 
 #include <QFocusEvent>
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {}
+#include <limits>
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {

@@ -13,6 +13,8 @@
 // - It selects all its text whenever it is entered with Tab or Shift+Tab. Qt does that only
 //   when the box holds no selection, and a kept selection would otherwise survive.
 // - Setting the text leaves no selection (Qt's default, relied upon).
+// - It holds text of any length. Qt's line edit keeps the first 32,767 characters of what is
+//   typed or pasted and silently drops the rest.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

@@ -119,6 +119,25 @@ private slots:
         QCOMPARE(bench.Edit->cursorPosition(), cursor);
     }
 
+    // A long paste is kept whole: Qt's line edit would keep its first 32,767 characters only.
+    void PasteOfAnyLengthIsKeptWhole()
+    {
+        Bench bench;
+        QString pasted;
+        for (int n = 0; pasted.size() < 100 * 1024; ++n)
+            pasted += QString::number(n % 16381) + QLatin1Char(' ');
+        PutOnClipboard(pasted);
+        bench.Edit->setFocus();
+        QTest::keyClick(bench.Edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(bench.Edit, Qt::Key_A, Qt::ControlModifier);
+        PutOnClipboard(QStringLiteral("before"));
+
+        QTest::mouseClick(bench.After, Qt::LeftButton);
+
+        QCOMPARE(ClipboardText().size(), pasted.size());
+        QCOMPARE(ClipboardText(), pasted);
+    }
+
     void CopyWithoutSelectionCopiesNothing()
     {
         Bench bench;
