@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TCaptionFont.h"
+#include "CaptionFont.h"
 
 #include "TFont.h"
 
@@ -20,15 +20,6 @@ constexpr int DesignHeight = 13; // the look-alike's line height at 100 %
 
 // The look-alike's sizes, by line height in the screen's pixels.
 constexpr std::array<int, 2> ScaledStrikes{16, 20};
-
-// Tahoma at 12 pixels, narrowed to 92 %, has the 13-pixel glyphs' width and ink height.
-QFont Scalable()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    font.setStretch(92);
-    return font;
-}
 
 // The look-alike's size for this scale, or 0 where it has none.
 int StrikeFor(qreal scale)
@@ -82,11 +73,27 @@ QPointF Origin(const QRectF &area, int flags, qreal width, qreal ascent, qreal d
     return {std::round(x), std::round(top + ascent)};
 }
 
+// Whether the look-alike is there to draw in; it does not come or go while the program runs.
+bool LookAlikeInstalled()
+{
+    static const bool installed = QFile::exists(LookAlikeFile());
+    return installed;
+}
+
+// Tahoma at 12 pixels, narrowed to 92 %, has the 13-pixel glyphs' width and ink height.
+QFont Scalable()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    font.setStretch(92);
+    return font;
+}
+
 } // namespace
 
 bool CaptionFont::DrawnHere(const QFont &font, qreal scale)
 {
-    return scale != 1 && font.family() == QLatin1String("MS Sans Serif") && QFile::exists(LookAlikeFile());
+    return scale != 1 && font.family() == QLatin1String("MS Sans Serif") && LookAlikeInstalled();
 }
 
 qreal CaptionFont::Width(const QFont &font, qreal scale, const QString &text)
@@ -116,4 +123,9 @@ void CaptionFont::Draw(QPainter *painter, const QRect &rect, int flags, const QS
     painter->scale(1 / scale, 1 / scale);
     painter->drawGlyphRun(Origin(area, flags, run.Width, face.ascent(), face.descent()), run.Glyphs);
     painter->restore();
+}
+
+QFont CaptionFont::ForEditing(const QFont &font, qreal scale)
+{
+    return DrawnHere(font, scale) ? Scalable() : font;
 }

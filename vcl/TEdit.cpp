@@ -3,13 +3,31 @@
 
 #include "TEdit.h"
 
+#include "CaptionFont.h"
 #include "TClipboard.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 #include <limits>
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
+
+bool TEdit::event(QEvent *event)
+{
+    const bool handled = QLineEdit::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::ScreenChangeInternal)
+        FitFontToScreen();
+    return handled;
+}
+
+void TEdit::FitFontToScreen()
+{
+    const QFont designed = parentWidget() ? parentWidget()->font() : QApplication::font();
+    const QFont fitting = CaptionFont::ForEditing(designed, devicePixelRatio());
+    // A font of no settings of its own is the window's again.
+    setFont(fitting == designed ? QFont() : fitting);
+}
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {

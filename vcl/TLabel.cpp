@@ -3,7 +3,7 @@
 
 #include "TLabel.h"
 
-#include "TCaptionFont.h"
+#include "CaptionFont.h"
 #include "TColor.h"
 #include "TFont.h"
 

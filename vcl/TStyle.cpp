@@ -3,7 +3,7 @@
 
 #include "TStyle.h"
 
-#include "TCaptionFont.h"
+#include "CaptionFont.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
