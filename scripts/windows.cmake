@@ -19,7 +19,8 @@ list(APPEND CMAKE_PREFIX_PATH ${QT_WINDOWS_PREFIX})
 # (libgcc, libstdc++, winpthread) are linked in too. Code and data in sections of their own,
 # as Qt's are, so that the link leaves out what nothing calls; shipped builds are stripped.
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
+# No time of the build goes into the file's header either: the same source, the same file.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections -Wl,--no-insert-timestamp")
 set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s")
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
