@@ -67,11 +67,15 @@ def under(path, folder):
 
 def debian_packages(paths):
     """Path -> the Debian package that installed it, for those a package did."""
+    real = {os.path.realpath(path): path for path in paths}
+    if not real:
+        return {}
+    answer = subprocess.run(["dpkg-query", "-S", *sorted(real)], capture_output=True, text=True).stdout
     owners = {}
-    for path in paths:
-        result = subprocess.run(["dpkg-query", "-S", os.path.realpath(path)], capture_output=True, text=True)
-        if result.returncode == 0:
-            owners[path] = result.stdout.split(":")[0].split(",")[0].strip()
+    for line in answer.splitlines():
+        packages, _, path = line.partition(": ")
+        if path in real:
+            owners[real[path]] = packages.split(",")[0].split(":")[0].strip()
     return owners
 
 
