@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QScreen>
 #include <QWindow>
 
 #include <cmath>
@@ -53,7 +54,9 @@ void TForm::Loaded()
     if (FBorderStyle == QLatin1String("bsDialog"))
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
-    move(FLeft, FTop);
+    // The place is in the screen's own pixels at every scale; Qt's are scaled with the screen.
+    const qreal ratio = screen() ? screen()->devicePixelRatio() : 1;
+    move(int(std::lround(FLeft / ratio)), int(std::lround(FTop / ratio)));
 }
 
 bool TForm::FixedSize() const

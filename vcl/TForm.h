@@ -13,7 +13,8 @@
 // - sizes and places are those of a 96 dpi screen with a 13-pixel text line. With another
 //   font height the client area and every control scale in proportion (the screen place of
 //   the window does not). Qt's own high-dpi scaling already covers screens of other dpi, as
-//   Qt's logical pixels are those of a 96 dpi screen.
+//   Qt's logical pixels are those of a 96 dpi screen. The window's place on the screen is
+//   not scaled: Left and Top are the screen's own pixels, where Qt would scale them too.
 // - the client area is the central widget; the menu bar sits outside it, so the window is
 //   that much taller than ClientHeight.
 // - "bsSingle" and "bsDialog" fix the window's size; "bsDialog" also drops every caption
