@@ -48,6 +48,11 @@ void LoadSubstituteFonts()
     // metrics; Wine has none, and its Tahoma serves.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
+    // Every Windows has Tahoma; Wine without Windows' fonts, as on Linux or macOS, has none,
+    // and would draw every caption in a serif face, the windows grown to hold it. The
+    // program carries Wine's own Tahoma, of the same metrics, for that.
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
 #else
     for (const char *substitute : Substitutes) {
         const QString file = QString::fromLatin1(substitute);

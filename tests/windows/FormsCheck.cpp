@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Both windows as Windows draws them: in a sans face of the look-alike's metrics, at their
-// laid-out size in the screen's scaled pixels, and every caption with room for all of its text.
-// Prints what it finds, a line per window and control, and ends with status 1 if anything is
-// off. Usage: forms-check [DPI]   (the dpi Windows is set to; 96 if none is given)
+// Both windows as Windows draws them: at their laid-out places in the screen's pixels, in a
+// sans face of the look-alike's metrics, at their laid-out size in the screen's scaled pixels, and every
+// caption with room for all of its text. Prints what it finds, a line per window and control, and ends with
+// status 1 if anything is off. Usage: forms-check [DPI]   (the dpi Windows is set to; 96 if none is given)
 #include "Unit1.h"
 #include "Unit2.h"
 #include "vcl/TApplication.h"
@@ -42,8 +42,15 @@ int Room(QWidget *control)
     return control->width();
 }
 
-void CheckWindow(TForm &form, QSize client, double scale)
+void CheckWindow(TForm &form, QSize client, QPoint place, double scale)
 {
+    // In the screen's pixels; Qt keeps the place in its scaled ones, whole, so it can miss by
+    // a pixel each way.
+    const QPointF onScreen = QPointF(form.pos()) * form.devicePixelRatioF();
+    Expect((onScreen - QPointF(place)).manhattanLength() <= 2, QStringLiteral("%1 is at %2,%3 of the screen")
+                                                                   .arg(form.windowTitle())
+                                                                   .arg(onScreen.x())
+                                                                   .arg(onScreen.y()));
     Expect(qFuzzyCompare(form.devicePixelRatioF(), scale),
            QStringLiteral("%1 is scaled by %2").arg(form.windowTitle()).arg(form.devicePixelRatioF()));
     const QFontInfo face(form.font());
@@ -75,7 +82,7 @@ int main(int argc, char *argv[])
     application.CreateForm(Form2);
     Form1->show();
     Form2->Show();
-    CheckWindow(*Form1, QSize(295, 117), scale);
-    CheckWindow(*Form2, QSize(243, 123), scale);
+    CheckWindow(*Form1, QSize(295, 117), QPoint(190, 107), scale);
+    CheckWindow(*Form2, QSize(243, 123), QPoint(221, 234), scale);
     return Problems ? 1 : 0;
 }
