@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Both windows as Windows draws them: at their laid-out places in the screen's pixels, in a
-// sans face of the look-alike's metrics, at their laid-out size in the screen's scaled pixels, and every
-// caption with room for all of its text. Prints what it finds, a line per window and control, and ends with
-// status 1 if anything is off. Usage: forms-check [DPI]   (the dpi Windows is set to; 96 if none is given)
+// sans face of the look-alike's metrics, at their laid-out size in the screen's scaled
+// pixels, and every caption with room for all of its text. Prints what it finds, a line per
+// window and control, and ends with status 1 if anything is off.
+// Usage: forms-check [DPI]   (the dpi Windows is set to; 96 if none is given)
 #include "Unit1.h"
 #include "Unit2.h"
 #include "vcl/TApplication.h"
