@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the user sees of both windows at every scale, read off the screen. At each scale the
+# real program is started on a private X server, every weapon is ticked and "Код" pressed by
+# keyboard, the authors window is opened from the menu, and then a code is typed into the
+# code box; both windows are captured as the screen shows them, with another window active so
+# that no focus frame or cursor is drawn in them. screen_ink.py then measures every text's ink
+# against its ink at 100 %. The main window must also appear at the same place of the screen
+# at every scale.
+# Usage: screen.sh PROGRAM SCALE...   (the first SCALE is the 100 % one the others are held to)
+#   SCALE is "plain" (the screen as it is), "factor:F" (Qt's QT_SCALE_FACTOR), "xft:DPI" (the
+#   desktop's Xft.dpi) or, for a Windows program under Wine, "dpi:DPI" (Windows' display
+#   setting; WINEPREFIX set). SCREENSHOTS=FOLDER keeps the captures there as PNG.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../desktop.sh"
+program=$1
+shift
+
+work=$(mktemp -d)
+app_pid=
+desktop='HKCU\Control Panel\Desktop'
+finish() {
+    [[ $program == *.exe ]] && wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
+    close_session
+}
+trap finish EXIT
+start_x "$work" openbox || fail "the X server did not start"
+# A window of another program, away from the windows, to take the focus from them.
+xmessage -geometry +960+700 -name elsewhere "elsewhere" >/dev/null 2>&1 &
+desktop_pids+=($!)
+elsewhere=$(find_window "elsewhere")
+
+# Waits until the window is the active one.
+wait_active() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getactivewindow 2>&1)" = "$1" ] && return
+        sleep 0.05
+    done
+    fail "window $1 did not become active"
+}
+
+# Sets the screen's scale for the next start of the program, and $factor to it.
+scale_to() {
+    unset QT_SCALE_FACTOR
+    case $1 in
+    plain) factor=1 ;;
+    factor:*) export QT_SCALE_FACTOR=${1#factor:} && factor=$QT_SCALE_FACTOR ;;
+    xft:*)
+        echo "Xft.dpi: ${1#xft:}" | xrdb -nocpp -merge || fail "xrdb could not set Xft.dpi"
+        factor=$(awk -v dpi="${1#xft:}" 'BEGIN { print dpi / 96 }') ;;
+    dpi:*)
+        wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "${1#dpi:}" /f >/dev/null 2>&1 || fail "Wine took no dpi"
+        wineserver -w
+        factor=$(awk -v dpi="${1#dpi:}" 'BEGIN { print dpi / 96 }') ;;
+    *) fail "no such scale: $1" ;;
+    esac
+}
+
+capture() { xwd -id "$1" -silent >"$work/$2.xwd" || fail "could not capture $2"; }
+
+# One scale: the program from its start to its end, captured on the way.
+run_at() {
+    local name=$1 main authors
+    # The clock in Russian formats: the same length at every time of day.
+    if [[ $program == *.exe ]]; then
+        env LC_ALL=ru_RU.UTF-8 wine "$program" >"$work/program.log" 2>&1 &
+    else
+        env LC_ALL=ru_RU.UTF-8 "$program" >"$work/program.log" 2>&1 &
+    fi
+    app_pid=$!
+    main=$(find_window "Varnok - [Qeb]")
+    places+=("$name $(place_of "$main")")
+    xdotool windowactivate --sync "$main"
+    wait_active "$main"
+    # The clock shows the time 250 ms after the start, the date 1100 ms after.
+    started=$SECONDS
+    press ctrl+a $(printf 'Tab %.0s' $(seq 13)) space # every weapon, then "Код"
+    press F10 Right Return                            # "Авторы"
+    authors=$(find_window "CopyRight")
+    wait_active "$authors"
+    capture "$authors" "$name-authors"
+    press alt+F4
+    wait_active "$main"
+    while ((SECONDS - started < 2)); do sleep 0.1; done
+    xdotool windowactivate --sync "$elsewhere"
+    wait_active "$elsewhere"
+    capture "$main" "$name-main-code"
+    xdotool windowactivate --sync "$main"
+    wait_active "$main"
+    press shift+Tab 4 0 9 6 # from "Код" into the code box, whose code is selected, replaced
+    xdotool windowactivate --sync "$elsewhere"
+    wait_active "$elsewhere"
+    capture "$main" "$name-main-typed"
+    xdotool windowactivate --sync "$main"
+    wait_active "$main"
+    press ctrl+q
+    expect_exit 0
+    [[ $program == *.exe ]] && wineserver -w
+}
+
+places=()
+scales=()
+for scale in "$@"; do
+    name=${scale//[:.]/-}
+    scale_to "$scale"
+    run_at "$name"
+    scales+=("$name=$factor")
+    echo "captured at $scale (scale $factor)"
+done
+
+# The place of the main window, which the screen's scale does not change.
+reference=${places[0]#* }
+for place in "${places[@]}"; do
+    x=${place#* } y=${place##*,}
+    x=${x%,*}
+    if ((x - ${reference%,*} > 1 || ${reference%,*} - x > 1)) ||
+        { [[ $program != *.exe ]] && ((y - ${reference#*,} > 1 || ${reference#*,} - y > 1)); }; then
+        fail "${place% *}: the main window is at $x,$y, at 100 % at $reference"
+    fi
+done
+# Under Wine the client area is further down by the title bar, which grows with the dpi.
+echo "ok   the main window is at the same place at every scale: ${places[*]}"
+
+python3 "$here/screen_ink.py" "$work" "${scales[0]%=*}" "${scales[@]}"

@@ -1,0 +1,159 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Looks at what the screen shows of both windows at each scale, as a user's eyes would.
+
+For every text the user reads (the weapon captions, "Код", "Буфер", the code box with a
+computed and with a typed code, the clock, the authors window's labels) it finds the ink in
+the text's place: the pixels that stand out from the ground there. At every scale that ink
+must be as wide and as tall as at 100 % times the scale, within a tolerance that glyphs drawn
+unscaled (80 % or less at 125 %) or piled on one spot fail; and it must not run into the end
+of the control that holds it, which would be text cut off. Each window must have its laid-out
+size times the scale.
+
+Usage: screen_ink.py FOLDER REFERENCE SCALE-NAME=FACTOR...
+  FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd and NAME-authors.xwd for every scale
+  name; REFERENCE is the name of the 100 % captures. With SCREENSHOTS set to a folder, the
+  captures are also written there as PNG.
+"""
+import os
+import sys
+from dataclasses import dataclass
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xwd import Picture  # noqa: E402
+
+MAIN_CLIENT = (295, 117)
+AUTHORS_CLIENT = (243, 123)
+TOLERANCE = (0.85, 1.2)
+
+
+@dataclass(frozen=True)
+class Text:
+    name: str
+    capture: str  # main-code, main-typed or authors
+    place: tuple  # x, y, width, height in the client area at 100 %
+    ink: str = "dark"  # how its glyphs stand out from the ground: darker, or aqua
+    bounded: bool = True  # the place ends where its control does: ink at its end is cut off
+
+
+def weapon(name, x, y):
+    # The caption starts right of the box's indicator; the control is 97 wide.
+    return Text(name, "main-code", (x + 16, y, 81, 17))
+
+
+TEXTS = [
+    weapon("Нож", 8, 0), weapon("Бензопила", 8, 16), weapon("Кольт", 8, 32),
+    weapon("Второй кольт", 8, 48), weapon("Дробовик", 8, 64), weapon("Двухстволка", 8, 80),
+    weapon("Томпсон", 8, 96), weapon("Миниган", 112, 0), weapon("Ракетомёт", 112, 16),
+    weapon("Гранатомёт", 112, 32), weapon("Огнемёт", 112, 48), weapon("Снайперка", 112, 64),
+    weapon("Лазер", 112, 80), weapon("Пушка SBC", 112, 96),
+    # Inside the buttons' and the box's frames; the buttons' pictures are scaled with them.
+    Text("Код", "main-code", (219, 3, 67, 19)),
+    Text("Буфер", "main-code", (219, 27, 67, 19)),
+    Text("the computed code 16380", "main-code", (219, 59, 67, 15)),
+    Text("the typed code 4096", "main-typed", (219, 59, 67, 15)),
+    # Labels grow to the right; their place runs to the window's edge.
+    Text("the time", "main-code", (216, 80, 79, 15), bounded=False),
+    Text("the date", "main-code", (216, 96, 79, 15), bounded=False),
+    Text("Програмирование : Tavrel", "authors", (80, 8, 163, 15), bounded=False),
+    Text("Спасибо сайту", "authors", (80, 24, 163, 15), bounded=False),
+    Text("www.example.org", "authors", (80, 40, 163, 15), bounded=False),
+    Text("Официфльный сайт проги", "authors", (80, 56, 163, 15), bounded=False),
+    Text("www.example.com", "authors", (104, 72, 139, 15), ink="aqua", bounded=False),
+    Text("Сделан для мапперов. Теперь не надо ", "authors", (16, 88, 227, 15), bounded=False),
+    Text("думать, что вводить в поле Give Weapons", "authors", (16, 104, 227, 15), bounded=False),
+]
+
+
+def client_of(picture, capture, scale):
+    """Where the client area starts in a window's picture: under the main window's menu bar."""
+    if capture == "authors":
+        return 0, 0
+    return 0, picture.height - round(MAIN_CLIENT[1] * scale)
+
+
+def ink_box(picture, origin, place, scale, kind):
+    """The smallest box, in the region's pixels, that holds every pixel of the text's ink."""
+    x0 = origin[0] + int(place[0] * scale)
+    y0 = origin[1] + int(place[1] * scale)
+    x1 = min(origin[0] + int((place[0] + place[2]) * scale), picture.width)
+    y1 = min(origin[1] + int((place[1] + place[3]) * scale), picture.height)
+    if x1 <= x0 or y1 <= y0:
+        return None
+    if kind == "aqua":
+        stands_out = lambda r, g, b: r < 120 and g > 180 and b > 180
+    else:
+        counts = {}
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                counts[picture.rgb(x, y)] = counts.get(picture.rgb(x, y), 0) + 1
+        ground = sum(max(counts, key=counts.get)) / 3
+        stands_out = lambda r, g, b: (r + g + b) / 3 < ground - 40
+    if x1 <= x0 or y1 <= y0:
+        return None
+    found = None
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            if stands_out(*picture.rgb(x, y)):
+                box = (x, y, x, y)
+                found = box if not found else (min(found[0], x), min(found[1], y), max(found[2], x),
+                                               max(found[3], y))
+    if not found:
+        return None
+    return found[0] - x0, found[1] - y0, found[2] - found[0] + 1, found[3] - found[1] + 1, x1 - x0
+
+
+def main(folder, reference, *scales):
+    factors = dict(item.split("=") for item in scales)
+    factors = {name: float(value) for name, value in factors.items()}
+    pictures = {(name, capture): Picture.read(os.path.join(folder, f"{name}-{capture}.xwd"))
+                for name in factors for capture in ("main-code", "main-typed", "authors")}
+    shots = os.environ.get("SCREENSHOTS")
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+        for (name, capture), picture in pictures.items():
+            with open(os.path.join(shots, f"{name}-{capture}.png"), "wb") as f:
+                f.write(picture.png())
+    problems = 0
+
+    def report(ok, message):
+        nonlocal problems
+        print(("ok   " if ok else "FAIL ") + message)
+        problems += 0 if ok else 1
+
+    inks = {}
+    for name, scale in factors.items():
+        for window, client in (("main-code", MAIN_CLIENT), ("authors", AUTHORS_CLIENT)):
+            picture = pictures[(name, window)]
+            width = picture.width
+            height = picture.height - client_of(picture, window, scale)[1]
+            expected = (round(client[0] * scale), round(client[1] * scale))
+            report(abs(width - expected[0]) <= 1 and abs(height - expected[1]) <= 1,
+                   f"{name}: the {window.split('-')[0]} window's client area is {width}x{height}, "
+                   f"laid out {expected[0]}x{expected[1]}")
+        for text in TEXTS:
+            picture = pictures[(name, text.capture)]
+            inks[(name, text.name)] = ink_box(picture, client_of(picture, text.capture, scale), text.place,
+                                              scale, text.ink)
+    for name, scale in factors.items():
+        for text in TEXTS:
+            one, here = inks[(reference, text.name)], inks[(name, text.name)]
+            if not one or not here:
+                report(False, f"{name}: '{text.name}' has no ink" + ("" if one else " at 100 %"))
+                continue
+            width, height = here[2] / (one[2] * scale), here[3] / (one[3] * scale)
+            # A text is 9 to 13 pixels tall at 100 %: its height may be a pixel off either way.
+            fits = (TOLERANCE[0] <= width <= TOLERANCE[1] and
+                    TOLERANCE[0] * one[3] * scale - 1 <= here[3] <= TOLERANCE[1] * one[3] * scale + 1)
+            uncut = not text.bounded or here[0] + here[2] < here[4]
+            report(fits and uncut,
+                   f"{name}: '{text.name}' is {here[2]}x{here[3]} pixels, {width:.2f} x {height:.2f} of "
+                   f"{one[2]}x{one[3]} at 100 % times {scale}" + ("" if uncut else ", cut off at its end"))
+    print(f"{problems} problems" if problems else "everything drawn at its size")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    sys.exit(main(*sys.argv[1:]))

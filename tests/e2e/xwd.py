@@ -1,0 +1,39 @@
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A window's picture as xwd writes it (xwd -id WINDOW -silent), 32 bits a pixel, as rows of
+(red, green, blue), and as PNG for a person to look at."""
+import struct
+import zlib
+
+
+class Picture:
+    def __init__(self, data):
+        (header_size, _version, _format, depth, self.width, self.height, _xoffset, _byte_order, _unit,
+         _bit_order, _pad, bits_per_pixel, self.bytes_per_line, *_rest) = struct.unpack(">25I", data[:100])
+        colours = struct.unpack(">25I", data[:100])[19]
+        if bits_per_pixel != 32:
+            raise ValueError(f"expected 32 bits per pixel, got {bits_per_pixel} (depth {depth})")
+        self.pixels = data[header_size + 12 * colours:]
+
+    @classmethod
+    def read(cls, path):
+        with open(path, "rb") as f:
+            return cls(f.read())
+
+    def row_bytes(self, y, x, width):
+        """The raw pixels of a run of one row, as xwd stores them."""
+        start = y * self.bytes_per_line + 4 * x
+        return self.pixels[start:start + 4 * width]
+
+    def rgb(self, x, y):
+        blue, green, red = self.pixels[y * self.bytes_per_line + 4 * x:][:3]
+        return red, green, blue
+
+    def png(self):
+        rows = b"".join(b"\0" + bytes(c for x in range(self.width) for c in self.rgb(x, y))
+                        for y in range(self.height))
+        chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body +
+                                    struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
+                chunk(b"IEND", b""))
