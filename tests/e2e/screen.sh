@@ -58,7 +58,22 @@ scale_to() {
     esac
 }
 
-capture() { xwd -id "$1" -silent >"$work/$2.xwd" || fail "could not capture $2"; }
+# Captures a window once what it shows has settled: the same for 0.6 s, longer than a cursor
+# stays on or off, and other than the fingerprint given, if one is. Keeps the capture as NAME
+# and prints its fingerprint.
+# Usage: capture WINDOW NAME main|authors [BEFORE]
+capture() {
+    local last= now same=0
+    for _ in $(seq 50); do
+        xwd -id "$1" -silent >"$work/$2.xwd" || fail "could not capture $2"
+        now=$(python3 "$here/screen_ink.py" fingerprint "$work/$2.xwd" "$3" "$factor")
+        if [ "$now" = "$last" ] && [ "$now" != "${4:-}" ]; then same=$((same + 1)); else same=0; fi
+        ((same >= 3)) && { echo "$now"; return; }
+        last=$now
+        sleep 0.2
+    done
+    fail "$2 did not settle: the window kept changing, or never changed from before"
+}
 
 # One scale: the program from its start to its end, captured on the way.
 run_at() {
@@ -80,21 +95,19 @@ run_at() {
     press F10 Right Return                            # "Авторы"
     authors=$(find_window "CopyRight")
     wait_active "$authors"
-    capture "$authors" "$name-authors"
+    capture "$authors" "$name-authors" authors >/dev/null
     press alt+F4
     wait_active "$main"
     while ((SECONDS - started < 2)); do sleep 0.1; done
+    # Focus frames and the cursor go when another program's window is active.
+    active=$(capture "$main" "$name-main-active" main)
     xdotool windowactivate --sync "$elsewhere"
     wait_active "$elsewhere"
-    capture "$main" "$name-main-code"
+    capture "$main" "$name-main-code" main "$active" >/dev/null
     xdotool windowactivate --sync "$main"
     wait_active "$main"
-    press shift+Tab 4 0 9 6 # from "Код" into the code box, whose code is selected, replaced
-    xdotool windowactivate --sync "$elsewhere"
-    wait_active "$elsewhere"
-    capture "$main" "$name-main-typed"
-    xdotool windowactivate --sync "$main"
-    wait_active "$main"
+    press shift+Tab 4 0 9 6 Tab # into the code box, whose code is selected, replaced; on to "Код"
+    capture "$main" "$name-main-typed" main >/dev/null
     press ctrl+q
     expect_exit 0
     [[ $program == *.exe ]] && wineserver -w
@@ -123,4 +136,4 @@ done
 # Under Wine the client area is further down by the title bar, which grows with the dpi.
 echo "ok   the main window is at the same place at every scale: ${places[*]}"
 
-python3 "$here/screen_ink.py" "$work" "${scales[0]%=*}" "${scales[@]}"
+python3 "$here/screen_ink.py" measure "$work" "${scales[0]%=*}" "${scales[@]}"

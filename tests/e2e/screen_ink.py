@@ -6,15 +6,19 @@ For every text the user reads (the weapon captions, "Код", "Буфер", the 
 computed and with a typed code, the clock, the authors window's labels) it finds the ink in
 the text's place: the pixels that stand out from the ground there. At every scale that ink
 must be as wide and as tall as at 100 % times the scale, within a tolerance that glyphs drawn
-unscaled (80 % or less at 125 %) or piled on one spot fail; and it must not run into the end
-of the control that holds it, which would be text cut off. Each window must have its laid-out
+unscaled (80 % or less at 125 %) or piled on one spot fail; its strokes must be at least as
+long, which glyphs with an edge cut off are not; and it must not run into the end of the
+control that holds it, which would be text cut off. Each window must have its laid-out
 size times the scale.
 
-Usage: screen_ink.py FOLDER REFERENCE SCALE-NAME=FACTOR...
-  FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd and NAME-authors.xwd for every scale
-  name; REFERENCE is the name of the 100 % captures. With SCREENSHOTS set to a folder, the
-  captures are also written there as PNG.
+Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
+         FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd and NAME-authors.xwd for every
+         scale name; REFERENCE is the name of the 100 % captures. With SCREENSHOTS set to a
+         folder, the captures are also written there as PNG.
+       screen_ink.py fingerprint FILE main|authors FACTOR
+         prints a fingerprint of what a capture shows, the clock's place left out: it ticks.
 """
+import hashlib
 import os
 import sys
 from dataclasses import dataclass
@@ -25,6 +29,7 @@ from xwd import Picture  # noqa: E402
 MAIN_CLIENT = (295, 117)
 AUTHORS_CLIENT = (243, 123)
 TOLERANCE = (0.85, 1.2)
+STROKES = 0.85
 
 
 @dataclass(frozen=True)
@@ -34,6 +39,15 @@ class Text:
     place: tuple  # x, y, width, height in the client area at 100 %
     ink: str = "dark"  # how its glyphs stand out from the ground: darker, or aqua
     bounded: bool = True  # the place ends where its control does: ink at its end is cut off
+
+
+@dataclass(frozen=True)
+class Ink:
+    left: int  # from the start of the text's place
+    width: int
+    height: int
+    pixels: int
+    room: int  # the width of the text's place
 
 
 def weapon(name, x, y):
@@ -73,7 +87,8 @@ def client_of(picture, capture, scale):
 
 
 def ink_box(picture, origin, place, scale, kind):
-    """The smallest box, in the region's pixels, that holds every pixel of the text's ink."""
+    """The smallest box that holds every pixel of the text's ink in its place, and how many
+    pixels that ink has."""
     x0 = origin[0] + int(place[0] * scale)
     y0 = origin[1] + int(place[1] * scale)
     x1 = min(origin[0] + int((place[0] + place[2]) * scale), picture.width)
@@ -91,19 +106,33 @@ def ink_box(picture, origin, place, scale, kind):
         stands_out = lambda r, g, b: (r + g + b) / 3 < ground - 40
     if x1 <= x0 or y1 <= y0:
         return None
-    found = None
+    found, pixels = None, 0
     for y in range(y0, y1):
         for x in range(x0, x1):
             if stands_out(*picture.rgb(x, y)):
+                pixels += 1
                 box = (x, y, x, y)
                 found = box if not found else (min(found[0], x), min(found[1], y), max(found[2], x),
                                                max(found[3], y))
     if not found:
         return None
-    return found[0] - x0, found[1] - y0, found[2] - found[0] + 1, found[3] - found[1] + 1, x1 - x0
+    return Ink(found[0] - x0, found[2] - found[0] + 1, found[3] - found[1] + 1, pixels, x1 - x0)
 
 
-def main(folder, reference, *scales):
+def fingerprint(path, window, scale):
+    picture = Picture.read(path)
+    scale = float(scale)
+    clock_x, clock_y = int(216 * scale), client_of(picture, window, scale)[1] + int(80 * scale)
+    if window == "authors":
+        clock_x, clock_y = picture.width, picture.height
+    digest = hashlib.sha256()
+    for y in range(picture.height):
+        digest.update(picture.row_bytes(y, 0, clock_x if y >= clock_y else picture.width))
+    print(digest.hexdigest())
+    return 0
+
+
+def measure(folder, reference, *scales):
     factors = dict(item.split("=") for item in scales)
     factors = {name: float(value) for name, value in factors.items()}
     pictures = {(name, capture): Picture.read(os.path.join(folder, f"{name}-{capture}.xwd"))
@@ -141,19 +170,24 @@ def main(folder, reference, *scales):
             if not one or not here:
                 report(False, f"{name}: '{text.name}' has no ink" + ("" if one else " at 100 %"))
                 continue
-            width, height = here[2] / (one[2] * scale), here[3] / (one[3] * scale)
+            width, height = here.width / (one.width * scale), here.height / (one.height * scale)
             # A text is 9 to 13 pixels tall at 100 %: its height may be a pixel off either way.
             fits = (TOLERANCE[0] <= width <= TOLERANCE[1] and
-                    TOLERANCE[0] * one[3] * scale - 1 <= here[3] <= TOLERANCE[1] * one[3] * scale + 1)
-            uncut = not text.bounded or here[0] + here[2] < here[4]
-            report(fits and uncut,
-                   f"{name}: '{text.name}' is {here[2]}x{here[3]} pixels, {width:.2f} x {height:.2f} of "
-                   f"{one[2]}x{one[3]} at 100 % times {scale}" + ("" if uncut else ", cut off at its end"))
+                    TOLERANCE[0] * one.height * scale - 1 <= here.height <= TOLERANCE[1] * one.height * scale + 1)
+            # Strokes are at least as long as at 100 % times the scale, where they stay a pixel
+            # wide; glyphs whose edges are cut off, or piled, have less ink.
+            strokes = here.pixels / (one.pixels * scale)
+            whole = strokes >= STROKES
+            uncut = not text.bounded or here.left + here.width < here.room
+            report(fits and whole and uncut,
+                   f"{name}: '{text.name}' is {here.width}x{here.height} pixels, {width:.2f} x {height:.2f} of "
+                   f"{one.width}x{one.height} at 100 % times {scale}; its ink {strokes:.2f} of that at 100 % "
+                   f"times the scale" + ("" if uncut else ", cut off at its end"))
     print(f"{problems} problems" if problems else "everything drawn at its size")
     return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 5 or sys.argv[1] not in ("measure", "fingerprint"):
         sys.exit(__doc__)
-    sys.exit(main(*sys.argv[1:]))
+    sys.exit((measure if sys.argv[1] == "measure" else fingerprint)(*sys.argv[2:]))
