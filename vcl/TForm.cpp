@@ -14,6 +14,10 @@
 
 #include <cmath>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 int Scaled(int value, double scale) { return static_cast<int>(std::lround(value * scale)); }
@@ -94,6 +98,18 @@ void TForm::Show()
     show();
     raise();
     activateWindow();
+}
+
+bool TForm::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+#ifdef Q_OS_WIN
+    // The maximise command, from the title bar, the system menu or the window manager under
+    // Wine, comes before Windows asks for the size limits: they go now.
+    const auto *command = static_cast<const MSG *>(message);
+    if (command->message == WM_SYSCOMMAND && (command->wParam & 0xFFF0) == SC_MAXIMIZE && FixedSize())
+        ReleaseSizeFor(Qt::WindowMaximized);
+#endif
+    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 bool TForm::event(QEvent *event)

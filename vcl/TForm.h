@@ -23,7 +23,9 @@
 //   Wayland's title bars offer whatever the window's flags: it then takes the size it is
 //   given, its client area in the corner, and takes its own size again when restored. Qt
 //   would keep drawing it at its fixed size, which Wayland takes for a broken promise and
-//   ends the program for.
+//   ends the program for; Windows, which asks for the window's size limits before Qt hears
+//   of the new state, maximised it to its fixed size, in a frame that had grown to the
+//   screen under Wine, the rest of it left unpainted.
 class TForm : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(int Left MEMBER FLeft)
@@ -61,6 +63,7 @@ protected:
     // included, and is still accepted: a subclass may refuse after calling its base.
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
     int FLeft = 0;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The main window maximised as a user does it: with the maximise button of the title bar that
+# the window manager draws. Maximised, the window fills the screen and is painted all over, its
+# controls in the corner and the rest in the window's colour; restored with the same button, it
+# has its laid-out size again. A window manager that offers no maximise for a window of fixed
+# size (X11's, for Qt's windows) leaves it as it was, whole.
+# Usage: maximise.sh PROGRAM
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
+
+main=$(find_window "Varnok - [Qeb]")
+xdotool windowactivate --sync "$main"
+
+# The title bar's buttons, as openbox draws them: iconify, maximise, close at its right end.
+click_maximise() {
+    local left right top x y width
+    read -r left right top _ < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    eval "$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\)/x=\1/p;
+        s/.*Absolute upper-left Y: *\([0-9-]*\)/y=\1/p; s/.*Width: *\([0-9]*\)/width=\1/p')"
+    xdotool mousemove $((x + width + right - 27)) $((y - top / 2)) click 1
+}
+
+size_of() { xwininfo -id "$main" | sed -n 's/.*Width: *\([0-9]*\)/\1/p; s/.*Height: *\([0-9]*\)/\1/p' | paste -sd x; }
+
+# Waits until the window has another size than the one given; prints it.
+resized_from() {
+    local size
+    for _ in $(seq 100); do
+        size=$(size_of)
+        [ "$size" != "$1" ] && { echo "$size"; return; }
+        sleep 0.05
+    done
+    fail "the window kept its size $1"
+}
+
+laid_out=$(size_of)
+if ! xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MAXIMIZE_HORZ; then
+    click_maximise
+    sleep 0.5 # nothing is to happen; a change would have shown in this time
+    [ "$(size_of)" = "$laid_out" ] || fail "a window the window manager does not maximise changed to $(size_of)"
+    kill -0 "$app_pid" || fail "the program ended"
+    echo "PASS: the window manager offers no maximise for a window of fixed size; the window stays $laid_out"
+    exit 0
+fi
+
+click_maximise
+maximised=$(resized_from "$laid_out")
+# Painted all over, within the time a window takes to be drawn: right of and below the
+# laid-out client area (under the menu bar, at the top left) everything has the window's
+# colour, which shows right of the "Код" button.
+painted() {
+    xwd -id "$main" -silent >"$work/maximised.xwd" || return 1
+    PYTHONPATH=$here python3 - "$work/maximised.xwd" >"$work/painted" <<'CHECK'
+import sys
+from xwd import Picture
+picture = Picture.read(sys.argv[1])
+ground = picture.rgb(292, 30)
+outside = [(x, y) for y in range(30, picture.height, 3) for x in range(300, picture.width, 3)]
+outside += [(x, y) for y in range(180, picture.height, 3) for x in range(0, picture.width, 3)]
+wrong = [(x, y) for x, y in outside if picture.rgb(x, y) != ground]
+if wrong:
+    print(f"{len(wrong)} of {len(outside)} pixels outside the controls are not the window's colour "
+          f"{ground}, the first at {wrong[0]}: {picture.rgb(*wrong[0])}")
+    sys.exit(1)
+CHECK
+}
+for _ in $(seq 50); do
+    painted && break
+    sleep 0.1
+done
+painted || fail "maximised to $maximised, the window is not painted all over: $(cat "$work/painted")"
+click_maximise
+restored=$(resized_from "$maximised")
+[ "$restored" = "$laid_out" ] || fail "restored, the window is $restored, laid out $laid_out"
+press ctrl+q
+expect_exit 0
+echo "PASS: maximised from the title bar to $maximised, painted all over; restored to $laid_out"
