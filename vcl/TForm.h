@@ -19,13 +19,12 @@
 //   that much taller than ClientHeight.
 // - "bsSingle" and "bsDialog" fix the window's size; "bsDialog" also drops every caption
 //   button but close. Qt windows can be resized unless told otherwise.
-// - a window of fixed size can still be maximised, as the described platform allows and as
-//   Wayland's title bars offer whatever the window's flags: it then takes the size it is
-//   given, its client area in the corner, and takes its own size again when restored. Qt
-//   would keep drawing it at its fixed size, which Wayland takes for a broken promise and
-//   ends the program for; Windows, which asks for the window's size limits before Qt hears
-//   of the new state, maximised it to its fixed size, in a frame that had grown to the
-//   screen under Wine, the rest of it left unpainted.
+// - a window of fixed size can still be maximised, as Windows allows and as Wayland's title
+//   bars offer whatever the window's flags: it then takes the size it is given, its client
+//   area in the corner, and takes its own size again when restored. Qt would keep drawing it
+//   at its fixed size, which Wayland takes for a broken promise and ends the program for;
+//   Windows, which asks for the window's size limits before Qt hears of the new state, kept
+//   it at its fixed size, in a frame that under Wine had grown to the screen unpainted.
 class TForm : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(int Left MEMBER FLeft)

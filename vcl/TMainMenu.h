@@ -21,9 +21,11 @@ using TMenuItem = QAction;
 //   claim a combination first (the line edit takes Ctrl+A, Ctrl+R... for its own editing), so
 //   the bar refuses such claims for its items' shortcuts, and Qt's shortcut map then runs
 //   the item.
-// - A shortcut follows the key, not the letter the keyboard layout puts on it: Ctrl and the
-//   key that types A in a Latin layout is Ctrl+A in every layout, Russian alone included.
-//   Qt matches the letter typed, and in a layout with no Latin letters no shortcut matches.
+// - A shortcut follows the key where no Latin layout is configured at all (Russian alone):
+//   Ctrl and the key that types A in a US layout is Ctrl+A. Qt matches the letter typed, and
+//   finds the Latin one itself only where a Latin layout is configured beside the other (as
+//   us,ru): with none, no shortcut would match. The us,ru case is tested to guard that the
+//   bridge leaves Qt's own finding alone.
 // - Alt pressed and released alone, or F10, puts the focus on the bar, its first entry
 //   highlighted; arrows move, Enter chooses, Esc leaves. Qt has no F10, and the Alt it has
 //   needs QMenuBar's own event filter, which a subclass must hand every event on to.
