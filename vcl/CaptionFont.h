@@ -35,7 +35,7 @@ qreal Width(const QFont &font, qreal scale, const QString &text);
 // Draws a one-line caption in the painter's pen, aligned in the rectangle by the flags. On
 // Linux an '&' is drawn as it is, not as a mnemonic's underline: no caption of the windows
 // has one.
-void Draw(QPainter *painter, const QRect &rect, int flags, const QString &text, qreal scale);
+void Draw(QPainter *painter, QRect rect, int flags, const QString &text, qreal scale);
 
 // The font for text that Qt draws itself, such as what is typed into an edit box, in place
 // of this one on a screen of this scale: Linux's scalable stand-in where the captions have

@@ -3,7 +3,7 @@
 
 #include "CaptionFont.h"
 
-#include "TFont.h"
+#include "Fonts.h"
 
 #include <QFile>
 #include <QGlyphRun>
@@ -105,7 +105,7 @@ qreal CaptionFont::Width(const QFont &font, qreal scale, const QString &text)
     return QFontMetricsF(Scalable()).horizontalAdvance(text);
 }
 
-void CaptionFont::Draw(QPainter *painter, const QRect &rect, int flags, const QString &text, qreal scale)
+void CaptionFont::Draw(QPainter *painter, QRect rect, int flags, const QString &text, qreal scale)
 {
     const int strike = StrikeFor(scale);
     if (!strike) {

@@ -29,7 +29,7 @@ qreal CaptionFont::Width(const QFont &font, qreal scale, const QString &text)
     return QFontMetricsF(ScreenFont(font, scale)).horizontalAdvance(text) / scale;
 }
 
-void CaptionFont::Draw(QPainter *painter, const QRect &rect, int flags, const QString &text, qreal scale)
+void CaptionFont::Draw(QPainter *painter, QRect rect, int flags, const QString &text, qreal scale)
 {
     // Drawn in the screen's own pixels: what is left of the painter's scaling is its place.
     painter->save();

@@ -3,11 +3,11 @@
 
 #include "TApplication.h"
 
+#include "CommandLine.h"
+#include "FontConfiguration.h"
+#include "Fonts.h"
+#include "Picture.h"
 #include "TClipboardKeeper.h"
-#include "TCommandLine.h"
-#include "TFont.h"
-#include "TFontConfiguration.h"
-#include "TPicture.h"
 #include "TStyle.h"
 
 #include <QDir>
@@ -65,11 +65,11 @@ int &TApplication::BeforeQApplication(char **argv)
 {
     DefaultHandler = qInstallMessageHandler(StartupMessage);
     BeginReadingFontConfiguration();
-    return TCommandLine::Prepare(argv ? argv[0] : nullptr);
+    return CommandLine::Prepare(argv ? argv[0] : nullptr);
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(BeforeQApplication(argc > 0 ? argv : nullptr), TCommandLine::Arguments())
+    : QApplication(BeforeQApplication(argc > 0 ? argv : nullptr), CommandLine::Arguments())
 {
     qInstallMessageHandler(DefaultHandler);
     setQuitOnLastWindowClosed(false);

@@ -23,7 +23,7 @@
 //   abort with a core dump and a hint to reinstall.
 // - The program icon is made of the images under the resource folder ":/MAINICON".
 // - The style is the platform's, through TStyle.
-// - Qt is handed a command line of TCommandLine's, not the program's.
+// - Qt is handed a command line of CommandLine's, not the program's.
 class TApplication : public QApplication {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 
 #include "TBitBtn.h"
 
-#include "TPicture.h"
+#include "Picture.h"
 
 #include <QIcon>
 #include <QImage>

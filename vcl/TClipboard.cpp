@@ -7,12 +7,15 @@
 #include <QGuiApplication>
 
 namespace {
-TClipboard SystemClipboard;
 TClipboard *Replacement = nullptr;
 } // namespace
 
 void TClipboard::SetAsText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
-TClipboard &TClipboard::Current() { return Replacement ? *Replacement : SystemClipboard; }
+TClipboard &TClipboard::Current()
+{
+    static TClipboard system;
+    return Replacement ? *Replacement : system;
+}
 
 void TClipboard::Replace(TClipboard *clipboard) { Replacement = clipboard; }

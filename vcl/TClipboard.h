@@ -9,6 +9,10 @@
 // in its place, such as one that will not take the text.
 class TClipboard {
 public:
+    TClipboard() = default;
+    // One in use is referred to, never copied: a copy would drop what a test's one does.
+    TClipboard(const TClipboard &) = delete;
+    TClipboard &operator=(const TClipboard &) = delete;
     virtual ~TClipboard() = default;
     // Offers the text to the clipboard. A clipboard that cannot take it keeps what it held;
     // the window has nothing to tell the user about that, and goes on.

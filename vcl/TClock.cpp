@@ -4,12 +4,15 @@
 #include "TClock.h"
 
 namespace {
-const TClock SystemClock;
 const TClock *Replacement = nullptr;
 } // namespace
 
 QDateTime TClock::Now() const { return QDateTime::currentDateTime(); }
 
-const TClock &TClock::Current() { return Replacement ? *Replacement : SystemClock; }
+const TClock &TClock::Current()
+{
+    static const TClock system;
+    return Replacement ? *Replacement : system;
+}
 
 void TClock::Replace(const TClock *clock) { Replacement = clock; }

@@ -9,6 +9,10 @@
 // clock of its own in its place to show any instant without waiting for it.
 class TClock {
 public:
+    TClock() = default;
+    // One in use is referred to, never copied: a copy would drop what a test's one does.
+    TClock(const TClock &) = delete;
+    TClock &operator=(const TClock &) = delete;
     virtual ~TClock() = default;
     virtual QDateTime Now() const;
 

@@ -3,7 +3,7 @@
 
 #include "TForm.h"
 
-#include "TFont.h"
+#include "Fonts.h"
 #include "TLabel.h"
 
 #include <QEvent>

@@ -4,8 +4,8 @@
 #include "TLabel.h"
 
 #include "CaptionFont.h"
-#include "TColor.h"
-#include "TFont.h"
+#include "Colors.h"
+#include "Fonts.h"
 
 #include <QEvent>
 

@@ -61,6 +61,8 @@ int LatinKeyOf([[maybe_unused]] const QKeyEvent &event)
 } // namespace
 
 class TMainMenu::TKeys : public QObject {
+    Q_OBJECT
+
 public:
     explicit TKeys(TMainMenu *bar) : QObject(bar), Bar(bar) { qApp->installEventFilter(this); }
 
@@ -130,3 +132,5 @@ void TMainMenu::FocusBar()
     QMenuBar::eventFilter(window(), &altDown);
     QMenuBar::eventFilter(window(), &altUp);
 }
+
+#include "TMainMenu.moc"

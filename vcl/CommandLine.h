@@ -13,10 +13,11 @@
 //   the authors window coming back where it was left, would be lost, as would everything the
 //   other bridges do for X11. Qt is asked for X11 first, then Wayland. A platform the user
 //   chose with QT_QPA_PLATFORM wins.
-class TCommandLine {
-public:
-    // Makes the command line from the program's name and the desktop; returns its length,
-    // which QApplication keeps a reference to, as it does to Arguments().
-    static int &Prepare(const char *programName);
-    static char **Arguments();
-};
+namespace CommandLine {
+
+// Makes the command line from the program's name and the desktop; returns its length, which
+// QApplication keeps a reference to, as it does to Arguments().
+int &Prepare(const char *programName);
+char **Arguments();
+
+} // namespace CommandLine

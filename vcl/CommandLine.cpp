@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TCommandLine.h"
+#include "CommandLine.h"
 
 #include <QtGlobal>
 
@@ -9,7 +9,12 @@
 
 namespace {
 
-std::string ProgramName;
+// Made when first asked for, which is before QApplication is, and kept to the end.
+std::string &ProgramName()
+{
+    static std::string name;
+    return name;
+}
 char Platform[] = "-platform";
 char X11ThenWayland[] = "xcb;wayland";
 char *Values[] = {nullptr, nullptr, nullptr, nullptr};
@@ -23,11 +28,11 @@ bool RunsOnWaylandWithXWayland()
 
 } // namespace
 
-int &TCommandLine::Prepare(const char *programName)
+int &CommandLine::Prepare(const char *programName)
 {
-    ProgramName = programName ? programName : "varnok";
+    ProgramName() = programName ? programName : "varnok";
     Count = 0;
-    Values[Count++] = ProgramName.data();
+    Values[Count++] = ProgramName().data();
     if (RunsOnWaylandWithXWayland()) {
         Values[Count++] = Platform;
         Values[Count++] = X11ThenWayland;
@@ -36,4 +41,4 @@ int &TCommandLine::Prepare(const char *programName)
     return Count;
 }
 
-char **TCommandLine::Arguments() { return Values; }
+char **CommandLine::Arguments() { return Values; }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TFont.h"
+#include "Fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
