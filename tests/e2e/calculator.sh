@@ -22,8 +22,7 @@ press shift+Tab                      # into the code box, which selects the code
 
 click_copy "$main"
 
-copied=$(clipboard)
-[ "$copied" = "2560" ] || fail "clipboard holds '$copied'"
+wait_clipboard 2560 || fail "clipboard holds '$(clipboard)'"
 
 press alt+F4
 expect_exit 0

@@ -30,13 +30,12 @@ xdotool windowactivate --sync "$main"
 press space $(printf 'Tab %.0s' $(seq 10)) space # "Бензопила", "Лазер"
 press Tab Tab Tab space shift+Tab                # "Код", the code selected
 click_copy "$main"
-[ "$(clipboard)" = "2560" ] || fail "the clipboard holds '$(clipboard)' before the end"
+wait_clipboard 2560 || fail "the clipboard holds '$(clipboard)' before the end"
 press ctrl+q
 expect_exit 0
 
 [[ $program == *.exe ]] && sleep 4 # longer than Wine lingers once its last program has ended
-copied=$(clipboard)
-[ "$copied" = "2560" ] || fail "after the program ended the clipboard holds '$copied'"
+wait_clipboard 2560 || fail "after the program ended the clipboard holds '$(clipboard)'"
 if [[ $program == *.exe ]]; then
     echo "PASS: 2560 stayed on the clipboard after the program ended"
     exit 0
@@ -52,7 +51,7 @@ other=$!
 trap 'kill $other 2>/dev/null; close_session' EXIT
 for _ in $(seq 40); do kill -0 "$keeper" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$keeper" 2>/dev/null && fail "the keeper goes on after another program took the clipboard"
-[ "$(clipboard)" = "other" ] || fail "the other program's text is not on the clipboard"
+wait_clipboard other || fail "the other program's text is not on the clipboard"
 
 # A clipboard manager runs: the keeper says so and takes nothing.
 python3 "$here/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &

@@ -22,15 +22,12 @@ else
     /usr/bin/python3 "$here/focus_events.py" "$app_pid" >"$work/focus" 2>&1 &
     listener=$!
     trap 'kill $listener 2>/dev/null; close_session' EXIT
-    for _ in $(seq 50); do grep -q listening "$work/focus" && break; sleep 0.1; done
+    wait_for 10 grep -q listening "$work/focus" || fail "the screen reader's stand-in did not start"
 
     # Waits until the screen reader has heard of this focus, given as "role: name".
     announced() {
-        for _ in $(seq 30); do
-            grep -qxF "$1" "$work/focus" && { : >"$work/focus"; return; }
-            sleep 0.1
-        done
-        fail "'$1' was not announced; heard: $(tr '\n' '|' <"$work/focus")"
+        wait_for 5 grep -qxF "$1" "$work/focus" || fail "'$1' was not announced; heard: $(tr '\n' '|' <"$work/focus")"
+        : >"$work/focus"
     }
 fi
 
@@ -49,8 +46,7 @@ new_window "$main" "$drop" >/dev/null
 press Down Down Down Return              # "Подрывника"
 press $(printf 'Tab %.0s' $(seq 13)) space # from "Бензопила", where the focus went back, to "Код"
 press shift+Tab Tab Tab space             # the code selected, then "Буфер"
-copied=$(clipboard)
-[ "$copied" = "10632" ] || fail "after the kit chosen by keyboard the clipboard holds '$copied'"
+wait_clipboard 10632 || fail "after the kit chosen by keyboard the clipboard holds '$(clipboard)'"
 
 press F10 Right
 announced "menu item: Авторы"
