@@ -82,6 +82,15 @@ placed_at() { [ "$(place_of "$1")" = "$2" ]; }
 
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
+# A checksum of the picture of the main window's time, which changes each second.
+time_on_screen() {
+    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" "216,$(($(menu_height "$1") + 80)),79,13"
+}
+# Waits until the main window shows another time than now; returns 1 if it does not within
+# 3 s. The first change after the window is shown is its first drawing; the next, a tick.
+wait_clock_change() { wait_for 3 time_shown_other "$1" "$(time_on_screen "$1")"; }
+time_shown_other() { [ "$(time_on_screen "$1")" != "$2" ]; }
+
 # Keys and clicks need no pause after them: the X server hands a program its input in the
 # order it was made, so what comes next (more input, or a wait for what it did) follows it.
 press() { xdotool key --delay 30 "$@"; }

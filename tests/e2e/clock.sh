@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Under the regional setting given, two seconds after start, the labels under the code box
+# Under the regional setting given, once the clock has ticked, the labels under the code box
 # show the time and the date as that setting writes them, read the way a screen reader
 # reads them. The C library's own `date` under the same setting is the judge.
 # Run inside a D-Bus session: dbus-run-session -- clock.sh PROGRAM LOCALE
@@ -12,7 +12,9 @@ export LC_ALL=$locale
 source "$here/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
-sleep 2
+# Drawn, then changed: the labels read below show the time it is, not the one it started with.
+wait_clock_change "$main" || fail "the time shown did not change in 3 s: the window is not drawn, or its clock stopped"
+wait_clock_change "$main" || fail "the time shown did not change in 3 s"
 from=$(date +%s)
 mapfile -t labels < <(/usr/bin/python3 "$here/read_labels.py" "$app_pid" "Varnok - [Qeb]")
 to=$(date +%s)

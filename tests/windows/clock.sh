@@ -19,13 +19,8 @@ wineserver -k 2>/dev/null
 export LC_ALL=ru_RU.UTF-8
 source "$here/../e2e/session.sh"
 main=$(find_window "Varnok - [Qeb]")
-menu=$(menu_height "$main")
-time_label="216,$((menu + 80)),79,13"
-sleep 1.5
-first=$(xwd -id "$main" -silent | python3 "$here/../e2e/pixels.py" "$time_label")
-sleep 1.2
-second=$(xwd -id "$main" -silent | python3 "$here/../e2e/pixels.py" "$time_label")
-[ "$first" != "$second" ] || fail "the time shown did not change in 1.2 s"
+wait_clock_change "$main" || fail "the time shown did not change in 3 s: the window is not drawn, or its clock stopped"
+wait_clock_change "$main" || fail "the time shown did not change in 3 s"
 press ctrl+q
 expect_exit 0
 echo "PASS: the clock writes Wine's ru_RU and en_US formats, and the window's time ticks"
