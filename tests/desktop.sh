@@ -165,6 +165,20 @@ clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 wait_clipboard() { wait_for 10 clipboard_holds "$1"; }
 clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
 
+# Copies this text as another program does, which goes on serving it until the desktop ends.
+copy_text() {
+    printf '%s' "$1" | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+    desktop_pids+=($!)
+}
+
+# The clipboard keeper started from this path that serves this display, if one runs: its pid.
+keeper_serving() {
+    local pid
+    for pid in $(pgrep -f "^$1\$"); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY"; then echo "$pid"; fi
+    done
+}
+
 # Starts the program with these arguments, in the background: a Windows program under Wine,
 # in the prefix that WINEPREFIX names.
 run_program() {

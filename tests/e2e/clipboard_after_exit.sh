@@ -11,14 +11,6 @@ keeper_program=${2:-}
 source "$(dirname "$0")/session.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The keeper serving this display, if one runs.
-keeper_here() {
-    local pid
-    for pid in $(pgrep -f "$keeper_program"); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
-    done
-}
-
 main=$(find_window "Varnok - [Qeb]")
 if [[ $program == *.exe ]]; then
     wine notepad >/dev/null 2>&1 &
@@ -40,25 +32,31 @@ if [[ $program == *.exe ]]; then
     echo "PASS: 2560 stayed on the clipboard after the program ended"
     exit 0
 fi
-keeper=$(keeper_here)
-[ -n "$keeper" ] || fail "no keeper serves the clipboard"
-held=$(ls -l "/proc/$keeper/fd" | awk 'NR > 1 { print $NF }')
-[ "$(wc -l <<<"$held")" -eq 1 ] && [[ $held == socket:* ]] ||
-    fail "the keeper holds more than its connection to the X server: $held"
 
-printf 'other' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
-other=$!
-trap 'kill $other 2>/dev/null; close_session' EXIT
-for _ in $(seq 40); do kill -0 "$keeper" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$keeper" 2>/dev/null && fail "the keeper goes on after another program took the clipboard"
+# The process's open descriptors, one a line, as what they lead to.
+descriptors() { ls -l "/proc/$1/fd" | awk 'NR > 1 { print $NF }'; }
+# Whether the process holds nothing but one socket, its connection to the X server.
+holds_only_x_connection() {
+    local held
+    held=$(descriptors "$1")
+    [ "$(wc -l <<<"$held")" -eq 1 ] && [[ $held == socket:* ]]
+}
+
+keeper=$(keeper_serving "$keeper_program")
+[ -n "$keeper" ] || fail "no keeper serves the clipboard"
+holds_only_x_connection "$keeper" || fail "the keeper holds more than its connection to the X server: $(descriptors "$keeper")"
+
+copy_text other
+wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
 wait_clipboard other || fail "the other program's text is not on the clipboard"
 
-# A clipboard manager runs: the keeper says so and takes nothing.
+# A clipboard manager runs: the keeper says so, takes nothing and ends.
 python3 "$here/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
-manager=$!
-for _ in $(seq 50); do grep -q owned "$work/manager" && break; sleep 0.1; done
-answer=$(printf '2560' | "$keeper_program")
-kill "$manager"
-[ "$answer" = "manager" ] || fail "with a clipboard manager the keeper answered '$answer'"
+desktop_pids+=($!)
+wait_for 10 grep -q owned "$work/manager" || fail "no stand-in for a clipboard manager"
+printf 2560 | "$keeper_program" >"$work/answer" &
+keeper=$!
+wait_for 5 ended "$keeper" || fail "with a clipboard manager the keeper answered '$(cat "$work/answer")' and went on"
+[ "$(cat "$work/answer")" = "manager" ] || fail "with a clipboard manager the keeper answered '$(cat "$work/answer")'"
 [ "$(clipboard)" = "other" ] || fail "with a clipboard manager the keeper took the clipboard"
 echo "PASS: 2560 outlived the program, served by a keeper that held one socket and went when 'other' was copied"
