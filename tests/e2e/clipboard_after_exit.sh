@@ -50,6 +50,20 @@ copy_text other
 wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
 wait_clipboard other || fail "the other program's text is not on the clipboard"
 
+# Where the kernel cannot close all inherited descriptors at once (before Linux 5.9), the
+# keeper closes them one by one: here close_range fails as it does there, and a file is left
+# open for the keeper to inherit. (LeakSanitizer cannot work in a traced process.)
+printf 2560 | ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -qq -o /dev/null -e trace=close_range -e inject=close_range:error=ENOSYS "$keeper_program" \
+    >"$work/answer" 7<"$0" &
+wait_for 10 test -s "$work/answer" && [ "$(cat "$work/answer")" = kept ] ||
+    fail "with close_range failing the keeper answered '$(cat "$work/answer")'"
+keeper=$(keeper_serving "$keeper_program")
+[ -n "$keeper" ] && holds_only_x_connection "$keeper" ||
+    fail "with close_range failing the keeper holds more than its connection to the X server: $(descriptors "$keeper")"
+copy_text other
+wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
+
 # A clipboard manager runs: the keeper says so, takes nothing and ends.
 python3 "$here/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
 desktop_pids+=($!)

@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,6 +49,30 @@ xcb_window_t OwnerOf(xcb_connection_t *connection, xcb_atom_t selection)
     const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
     std::free(reply);
     return owner;
+}
+
+// Lets go of every descriptor the program had open, but the standard three. Linux closes
+// them all in one call from 5.9 on; before, they are closed one by one as /proc lists them,
+// or, without /proc, every number up to the most a process may have.
+void CloseInherited()
+{
+    if (close_range(STDERR_FILENO + 1, ~0U, 0) == 0)
+        return;
+    DIR *listing = opendir("/proc/self/fd");
+    if (!listing) {
+        for (long fd = STDERR_FILENO + 1, most = sysconf(_SC_OPEN_MAX); fd < most; ++fd)
+            close(int(fd));
+        return;
+    }
+    std::vector<int> inherited;
+    while (const dirent *entry = readdir(listing)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd > STDERR_FILENO && fd != dirfd(listing))
+            inherited.push_back(fd);
+    }
+    closedir(listing);
+    for (const int fd : inherited)
+        close(fd);
 }
 
 bool IsAscii(const std::string &text)
@@ -134,7 +160,7 @@ void Serve(xcb_connection_t *connection, const TAtoms &atoms, const xcb_selectio
 int main()
 {
     // Keeps nothing of the program's in use while it serves: no folder, no file it had open.
-    close_range(STDERR_FILENO + 1, ~0U, 0);
+    CloseInherited();
     if (chdir("/") != 0)
         return 1;
     const std::string text = ReadAll(STDIN_FILENO);
