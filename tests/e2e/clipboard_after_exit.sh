@@ -46,6 +46,13 @@ keeper=$(keeper_serving "$keeper_program")
 [ -n "$keeper" ] || fail "no keeper serves the clipboard"
 holds_only_x_connection "$keeper" || fail "the keeper holds more than its connection to the X server: $(descriptors "$keeper")"
 
+# A request timed before the keeper took the clipboard is refused; one timed then is served.
+paste_at() { python3 "$here/convert_selection.py" CLIPBOARD "$@"; }
+taken=$(paste_at TIMESTAMP 0)
+[[ $taken =~ ^[0-9]+$ ]] || fail "the keeper gave the time it took the clipboard as '$taken'"
+[ "$(paste_at UTF8_STRING $((taken - 1)))" = refused ] || fail "the keeper served a request timed before it took the clipboard"
+[ "$(paste_at UTF8_STRING "$taken")" = 2560 ] || fail "the keeper refused a request timed when it took the clipboard"
+
 copy_text other
 wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
 wait_clipboard other || fail "the other program's text is not on the clipboard"
@@ -73,4 +80,4 @@ keeper=$!
 wait_for 5 ended "$keeper" || fail "with a clipboard manager the keeper answered '$(cat "$work/answer")' and went on"
 [ "$(cat "$work/answer")" = "manager" ] || fail "with a clipboard manager the keeper answered '$(cat "$work/answer")'"
 [ "$(clipboard)" = "other" ] || fail "with a clipboard manager the keeper took the clipboard"
-echo "PASS: 2560 outlived the program, served by a keeper that held one socket and went when 'other' was copied"
+echo "PASS: 2560 outlived the program, served by a keeper that held one socket, refused early requests and went when 'other' was copied"
