@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -15,12 +16,13 @@ extern char **environ;
 
 namespace {
 
-// Installed under libexec beside the program's bin; in a build tree, beside the program.
+// Where it is installed, VARNOK_KEEPER_INSTALLED, which is relative to the program's folder
+// unless the install folders are given as absolute paths; in a build tree, beside the program.
 QString KeeperPath()
 {
-    const QString bin = QCoreApplication::applicationDirPath();
-    for (const QString &path : {bin + QLatin1String("/../libexec/varnok/varnok-clipboard"),
-                                bin + QLatin1String("/varnok-clipboard")})
+    const QDir bin(QCoreApplication::applicationDirPath());
+    for (const QString &path : {bin.filePath(QLatin1String(VARNOK_KEEPER_INSTALLED)),
+                                bin.filePath(QLatin1String("varnok-clipboard"))})
         if (QFileInfo(path).isExecutable())
             return QFileInfo(path).canonicalFilePath();
     return {};
