@@ -87,7 +87,9 @@ time_on_screen() {
     xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" "216,$(($(menu_height "$1") + 80)),79,13"
 }
 # Waits until the main window shows another time than now; returns 1 if it does not within
-# 3 s. The first change after the window is shown is its first drawing; the next, a tick.
+# 3 s. Once it has, the window has been drawn. Changes come from its first drawing, its
+# labels' first filling ("Loading..." until then) and then each tick: the third change at
+# the latest is between two times.
 wait_clock_change() { wait_for 3 time_shown_other "$1" "$(time_on_screen "$1")"; }
 time_shown_other() { [ "$(time_on_screen "$1")" != "$2" ]; }
 

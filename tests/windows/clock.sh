@@ -19,8 +19,10 @@ wineserver -k 2>/dev/null
 export LC_ALL=ru_RU.UTF-8
 source "$here/../e2e/session.sh"
 main=$(find_window "Varnok - [Qeb]")
-wait_clock_change "$main" || fail "the time shown did not change in 3 s: the window is not drawn, or its clock stopped"
-wait_clock_change "$main" || fail "the time shown did not change in 3 s"
+# Three changes on screen, the last of them at least from one time to the next.
+for _ in 1 2 3; do
+    wait_clock_change "$main" || fail "the time shown did not change in 3 s"
+done
 press ctrl+q
 expect_exit 0
 echo "PASS: the clock writes Wine's ru_RU and en_US formats, and the window's time ticks"
