@@ -82,6 +82,17 @@ placed_at() { [ "$(place_of "$1")" = "$2" ]; }
 
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
+# Gives a window the keyboard, as a click on its title bar does, and waits until it takes
+# keys: under Wine, once Windows has made it its foreground window (WINE_FOREGROUND names
+# the program that says which that is), a moment after X has given it the focus.
+activate() {
+    xdotool windowactivate --sync "$1"
+    [[ ${program:-} == *.exe ]] || return 0
+    wait_for 10 wine_foreground_is "$(title_of "$1")" ||
+        fail "Windows did not give '$(title_of "$1")' the keyboard, but '$(wine "$WINE_FOREGROUND" | tr -d '\r')'"
+}
+wine_foreground_is() { [ "$(wine "${WINE_FOREGROUND:?the program that names the foreground window}" | tr -d '\r')" = "$1" ]; }
+
 # A checksum of the picture of the main window's time, which changes each second.
 time_on_screen() {
     xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" "216,$(($(menu_height "$1") + 80)),79,13"

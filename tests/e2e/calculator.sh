@@ -11,7 +11,7 @@ class=$(basename "$program")
 [ "$(xprop -id "$main" WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] || fail "window class: $(xprop -id "$main" WM_CLASS)"
 icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 [ "$icons" = "Icon (16 x 16) Icon (32 x 32) " ] || fail "window icons: '$icons'"
-xdotool windowactivate --sync "$main"
+activate "$main"
 
 press space                          # "Бензопила" has the focus at start
 press $(printf 'Tab %.0s' $(seq 10)) # on to "Лазер"

@@ -16,9 +16,10 @@ if [[ $program == *.exe ]]; then
     wine notepad >/dev/null 2>&1 &
     editor=$!
     trap 'kill $editor 2>/dev/null; close_session' EXIT
-    find_window "Untitled - Notepad" >/dev/null
+    # Notepad takes the keyboard as it starts: once it has, it is given back.
+    activate "$(find_window "Untitled - Notepad")"
 fi
-xdotool windowactivate --sync "$main"
+activate "$main"
 press space $(printf 'Tab %.0s' $(seq 10)) space # "Бензопила", "Лазер"
 press Tab Tab Tab space shift+Tab                # "Код", the code selected
 click_copy "$main"

@@ -38,7 +38,7 @@ copy_and_quit() {
     run_program "$program" >"$work/program.log" 2>&1
     app_pid=$!
     main=$(find_window "Varnok - [Qeb]")
-    xdotool windowactivate --sync "$main"
+    activate "$main"
     press space $(printf 'Tab %.0s' $(seq 10)) space Tab Tab Tab space shift+Tab
     click_copy "$main"
     wait_clipboard 2560 || fail "the clipboard holds '$(clipboard)'"

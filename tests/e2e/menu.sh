@@ -5,7 +5,7 @@
 source "$(dirname "$0")/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
-xdotool windowactivate --sync "$main"
+activate "$main"
 
 press $(printf 'Tab %.0s' $(seq 12)) # from "Бензопила" into the code box
 press ctrl+a                         # "Отметить всё", not select-all
@@ -29,7 +29,7 @@ authors=$(find_window "CopyRight")
 # where it was left. (Qt makes a new X window for it, so ids are not compared.)
 xdotool windowmove --sync "$authors" 400 300
 left_at=$(place_of "$authors")
-xdotool windowactivate --sync "$authors"
+activate "$authors"
 press alt+F4
 wait_for 10 hidden "$authors" || fail "CopyRight still shown after Alt+F4"
 shown "$main" && ! ended "$app_pid" || fail "closing CopyRight ended the program"
@@ -38,7 +38,7 @@ authors=$(find_window "CopyRight")
 [ "$(xdotool search --onlyvisible --name '^CopyRight$' | wc -l)" -eq 1 ] || fail "more than one CopyRight window"
 wait_for 5 placed_at "$authors" "$left_at" || fail "CopyRight came back at $(place_of "$authors"), left at $left_at"
 
-xdotool windowactivate --sync "$main"
+activate "$main"
 press ctrl+q
 expect_exit 0
 echo "PASS: 16380 and 10632 copied, CopyRight shown, Ctrl+Q ended the program with status 0"

@@ -64,7 +64,7 @@ press_seen() {
 not_looks() { ! looks "$1"; }
 
 # Keys reach the window once the focus moves when asked: on to the next box and back.
-xdotool windowactivate --sync "$main"
+activate "$main"
 press_seen "check box: Второй кольт" Tab
 press_seen "check box: Бензопила" shift+Tab
 press_seen "menu item: Меню" alt
@@ -82,7 +82,7 @@ press Return
 find_window "CopyRight" >/dev/null
 
 # Esc gives the window back as it was before F10: the bar as it was, the focus on "Буфер".
-xdotool windowactivate --sync "$main"
+activate "$main"
 [ -f "$work/focus" ] && : >"$work/focus"
 before=$(settled_look)
 press_seen "menu item: Меню" F10

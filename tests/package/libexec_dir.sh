@@ -26,7 +26,7 @@ keeper=$work/prefix/$libexec/varnok/varnok-clipboard
 run_program "$work/prefix/bin/varnok" >"$work/program.log" 2>&1
 app_pid=$!
 main=$(find_window "Varnok - [Qeb]")
-xdotool windowactivate --sync "$main"
+activate "$main"
 press space $(printf 'Tab %.0s' $(seq 10)) space Tab Tab Tab space shift+Tab # "Бензопила", "Лазер", "Код"
 click_copy "$main"
 wait_clipboard 2560 || fail "the clipboard holds '$(clipboard)'"

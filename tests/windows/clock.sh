@@ -23,6 +23,7 @@ main=$(find_window "Varnok - [Qeb]")
 for _ in 1 2 3; do
     wait_clock_change "$main" || fail "the time shown did not change in 3 s"
 done
+activate "$main"
 press ctrl+q
 expect_exit 0
 echo "PASS: the clock writes Wine's ru_RU and en_US formats, and the window's time ticks"
