@@ -23,11 +23,12 @@ activate "$main"
 press space $(printf 'Tab %.0s' $(seq 10)) space # "Бензопила", "Лазер"
 press Tab Tab Tab space shift+Tab                # "Код", the code selected
 click_copy "$main"
-wait_clipboard 2560 || fail "the clipboard holds '$(clipboard)' before the end"
+# Under Wine, reading the clipboard has Wine keep a copy of its own, which would outlive the
+# program whatever the program did at its end: there the code is read only after the end.
+[[ $program == *.exe ]] || wait_clipboard 2560 || fail "the clipboard holds '$(clipboard)' before the end"
 press ctrl+q
 expect_exit 0
 
-[[ $program == *.exe ]] && sleep 4 # longer than Wine lingers once its last program has ended
 wait_clipboard 2560 || fail "after the program ended the clipboard holds '$(clipboard)'"
 if [[ $program == *.exe ]]; then
     echo "PASS: 2560 stayed on the clipboard after the program ended"
