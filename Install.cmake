@@ -8,6 +8,7 @@ configure_file(resources/${DESKTOP_ID}.metainfo.xml ${DESKTOP_ID}.metainfo.xml @
 
 install(TARGETS varnok)
 if(TARGET varnok-clipboard)
+  # The program is told this place by vcl/CMakeLists.txt.
   install(TARGETS varnok-clipboard DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/varnok)
 endif()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${DESKTOP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -6,22 +6,40 @@
 
 desktop_pids=()
 
+# Runs a command again and again until it succeeds, for at most this many seconds, so that a
+# test waits for what it needs as long as that takes and no longer. Returns 1 when the time
+# is up. A function given as the command runs in this shell and may leave what it found in
+# a variable. Usage: wait_for SECONDS COMMAND [ARGS...]
+wait_for() {
+    local deadline=$(($(now_us) + $1 * 1000000))
+    shift
+    until "$@"; do
+        (($(now_us) < deadline)) || return 1
+        sleep 0.05
+    done
+}
+# Microseconds since the epoch; the decimal sign of EPOCHREALTIME follows the locale.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
 # Starts a private X server, with a window manager if asked, and exports its DISPLAY.
 # Usage: start_x FOLDER [openbox]   (FOLDER receives the display number and the server's log)
 start_x() {
     # -noreset: what a test sets on the server (keyboard layout, resources) outlives its client.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$1/display" 2>"$1/x.log" &
     desktop_pids+=($!)
-    for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
-    [ -s "$1/display" ] || { echo "the X server did not start" >&2; return 1; }
+    wait_for 10 test -s "$1/display" || { echo "the X server did not start" >&2; return 1; }
     export DISPLAY=":$(head -n1 "$1/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     if [ "${2:-}" = openbox ]; then
         openbox --sm-disable >/dev/null 2>&1 &
         desktop_pids+=($!)
-        sleep 0.3
+        wait_for 10 window_manager_runs || { echo "openbox did not start" >&2; return 1; }
     fi
 }
+
+# A window manager says it has taken the screen by this property of the root window, which
+# openbox sets once it redirects the windows' requests to itself.
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Stops what start_x started.
 stop_x() {
@@ -48,24 +66,52 @@ close_session() {
 
 # The window with exactly this title; waits for it to be shown.
 find_window() {
-    local id
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.*^$]/\\&/g')\$" | head -n1)
-    [ -n "$id" ] || fail "no window titled '$1'"
-    echo "$id"
+    wait_for 20 window_titled "$1" || fail "no window titled '$1'"
+    echo "$found"
+}
+
+# Sets $found to a shown window with exactly this title, if there is one now. The search walks
+# the whole tree of windows, and one that goes meanwhile (Wine makes and drops several)
+# ends it with an X error: that search found nothing, and the next one is asked again.
+window_titled() {
+    found=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.*^$]/\\&/g')\$" 2>/dev/null | head -n1)
+    [ -n "$found" ]
 }
 
 # Where a window's client area is on the screen, as "x,y".
 place_of() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\)/\1/p; s/.*Absolute upper-left Y: *\([0-9-]*\)/\1/p' | paste -sd,; }
+placed_at() { [ "$(place_of "$1")" = "$2" ]; }
 
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
-press() { xdotool key --delay 30 "$@"; sleep 0.1; }
+# Gives a window the keyboard, as a click on its title bar does, and waits until it takes
+# keys: under Wine, once Windows has made it its foreground window (WINE_FOREGROUND names
+# the program that says which that is), a moment after X has given it the focus.
+activate() {
+    xdotool windowactivate --sync "$1"
+    [[ ${program:-} == *.exe ]] || return 0
+    wait_for 10 wine_foreground_is "$(title_of "$1")" ||
+        fail "Windows did not give '$(title_of "$1")' the keyboard, but '$(wine "$WINE_FOREGROUND" | tr -d '\r')'"
+}
+wine_foreground_is() { [ "$(wine "${WINE_FOREGROUND:?the program that names the foreground window}" | tr -d '\r')" = "$1" ]; }
+
+# A checksum of the picture of the main window's time, which changes each second.
+time_on_screen() {
+    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" "216,$(($(menu_height "$1") + 80)),79,13"
+}
+# Waits until the main window shows another time than now; returns 1 if it does not within
+# 3 s. Once it has, the window has been drawn. Changes come from its first drawing, its
+# labels' first filling ("Loading..." until then) and then each tick: the third change at
+# the latest is between two times.
+wait_clock_change() { wait_for 3 time_shown_other "$1" "$(time_on_screen "$1")"; }
+time_shown_other() { [ "$(time_on_screen "$1")" != "$2" ]; }
+
+# Keys and clicks need no pause after them: the X server hands a program its input in the
+# order it was made, so what comes next (more input, or a wait for what it did) follows it.
+press() { xdotool key --delay 30 "$@"; }
 
 # A left click at a point of a window, from its top-left corner, menu bar included.
-click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.15
-}
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 client_height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
 
@@ -85,27 +131,36 @@ click_authors() { click_bar "$1" 70; } # "Авторы"
 
 # The visible windows of process $app_pid other than those given: a drop-down just opened.
 new_window() {
-    local id known
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-            known=0
-            for k in "$@"; do [ "$id" = "$k" ] && known=1; done
-            [ $known -eq 0 ] && { echo "$id"; return; }
-        done
-        sleep 0.05
-    done
-    fail "no new window opened"
+    wait_for 10 unknown_window "$@" || fail "no new window opened"
+    echo "$found"
 }
 
-# A mouse click on item k (from 0) of a drop-down of n items of equal height, or with "hover"
-# the pointer only rests on it.
+# Sets $found to a visible window of process $app_pid other than those given, if there is one.
+unknown_window() {
+    local id k known
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        known=0
+        for k in "$@"; do [ "$id" = "$k" ] && known=1; done
+        [ $known -eq 0 ] && { found=$id; return 0; }
+    done
+    return 1
+}
+
+# Whether a window is shown now, or is not.
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+hidden() { ! shown "$1"; }
+
+# A mouse click on item k (from 0) of a drop-down of n items of equal height, which then
+# closes; or with "hover" the pointer only rests on it.
 click_item() {
     local id=$1 k=$2 n=$3 x y w h
     eval "$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *\([0-9]*\)/x=\1/p; s/.*Absolute upper-left Y: *\([0-9]*\)/y=\1/p; s/.*Width: *\([0-9]*\)/w=\1/p; s/.*Height: *\([0-9]*\)/h=\1/p')"
     xdotool mousemove $((x + w / 3)) $((y + h * (2 * k + 1) / (2 * n)))
-    sleep 0.3
-    [ "${4:-click}" = hover ] || xdotool click 1
-    sleep 0.15
+    [ "${4:-click}" = hover ] && return
+    xdotool click 1
+    # Until it has closed, the drop-down holds the pointer, and a click meant for a window
+    # under it would close it instead.
+    wait_for 10 hidden "$id" || fail "the drop-down stayed open after its item was clicked"
 }
 
 # "Меню" → "Дать комплект для..." → kit K with the mouse: 0 "Штурмовика", 1 "Снайпера",
@@ -121,6 +176,24 @@ choose_kit() {
 
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
+# Waits until the clipboard holds this text; returns 1 if it never does.
+wait_clipboard() { wait_for 10 clipboard_holds "$1"; }
+clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
+
+# Copies this text as another program does, which goes on serving it until the desktop ends.
+copy_text() {
+    printf '%s' "$1" | xclip -quiet -selection clipboard >/dev/null 2>&1 &
+    desktop_pids+=($!)
+}
+
+# The clipboard keeper started from this path that serves this display, if one runs: its pid.
+keeper_serving() {
+    local pid
+    for pid in $(pgrep -f "^$1\$"); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY"; then echo "$pid"; fi
+    done
+}
+
 # Starts the program with these arguments, in the background: a Windows program under Wine,
 # in the prefix that WINEPREFIX names.
 run_program() {
@@ -131,14 +204,12 @@ run_program() {
     fi
 }
 
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
 # Waits for process $app_pid to end and checks its exit status.
 expect_exit() {
     local status=0
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end"
+    wait_for 10 ended "$app_pid" || fail "the program did not end"
     wait "$app_pid" || status=$?
     app_pid=
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"

@@ -5,10 +5,12 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -18,12 +20,13 @@ extern char **environ;
 
 namespace {
 
-// Installed under libexec beside the program's bin; in a build tree, beside the program.
+// Where it is installed, VARNOK_KEEPER_INSTALLED, which is relative to the program's folder
+// unless the install folders are given as absolute paths; in a build tree, beside the program.
 QString KeeperPath()
 {
-    const QString bin = QCoreApplication::applicationDirPath();
-    for (const QString &path : {bin + QLatin1String("/../libexec/varnok/varnok-clipboard"),
-                                bin + QLatin1String("/varnok-clipboard")})
+    const QDir bin(QCoreApplication::applicationDirPath());
+    for (const QString &path : {bin.filePath(QLatin1String(VARNOK_KEEPER_INSTALLED)),
+                                bin.filePath(QLatin1String("varnok-clipboard"))})
         if (QFileInfo(path).isExecutable())
             return QFileInfo(path).canonicalFilePath();
     return {};
@@ -39,19 +42,31 @@ void WriteAll(int fd, const QByteArray &bytes)
     }
 }
 
+// The keeper's answer, one line, once it has one: kept, manager or failed; nothing if it
+// ends without one or takes more than two seconds.
+QByteArray ReadAnswer(int fd)
+{
+    pollfd reply{fd, POLLIN, 0};
+    char line[16];
+    if (poll(&reply, 1, 2000) <= 0)
+        return {};
+    const ssize_t n = read(fd, line, sizeof line);
+    return n > 0 ? QByteArray(line, n).trimmed() : QByteArray();
+}
+
 // Starts the keeper in a session of its own, so that it outlives the program and its
-// terminal, with the text on its standard input and its answer on its standard output.
-// Waits for the answer, while the program still owns the clipboard, so that the text is
-// never left without an owner.
-void HandOver(const QString &keeper, const QByteArray &text)
+// terminal, with the text on its standard input, and returns its answer. Waits for that,
+// while the program still owns the clipboard, so that the text is never left without an
+// owner.
+QByteArray HandOver(const QString &keeper, const QByteArray &text)
 {
     int input[2], answer[2];
     if (pipe2(input, O_CLOEXEC) != 0)
-        return;
+        return {};
     if (pipe2(answer, O_CLOEXEC) != 0) {
         close(input[0]);
         close(input[1]);
-        return;
+        return {};
     }
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -82,13 +97,22 @@ void HandOver(const QString &keeper, const QByteArray &text)
         WriteAll(input[1], text);
     }
     close(input[1]);
-    if (started) {
-        pollfd reply{answer[0], POLLIN, 0};
-        char word[16];
-        if (poll(&reply, 1, 2000) > 0) [[maybe_unused]]
-            const ssize_t n = read(answer[0], word, sizeof word);
-    }
+    const QByteArray said = started ? ReadAnswer(answer[0]) : QByteArray();
     close(answer[0]);
+    return said;
+}
+
+// Where the text could not be handed over, the user learns why it went with the program.
+void Report(const QString &keeper, const QByteArray &answer)
+{
+    if (answer == "kept" || answer == "manager")
+        return;
+    const char *why = keeper.isEmpty()     ? "there is no varnok-clipboard to keep it"
+                      : answer == "failed" ? "varnok-clipboard could not take the clipboard"
+                                           : "varnok-clipboard did not answer";
+    std::fprintf(stderr, "%s: the copied text leaves the clipboard with the program: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), why);
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -101,7 +125,8 @@ void KeepClipboardAfterExit()
     if (!clipboard->ownsClipboard())
         return;
     const QByteArray text = clipboard->text().toUtf8();
+    if (text.isEmpty())
+        return;
     const QString keeper = KeeperPath();
-    if (!text.isEmpty() && !keeper.isEmpty())
-        HandOver(keeper, text);
+    Report(keeper, keeper.isEmpty() ? QByteArray() : HandOver(keeper, text));
 }

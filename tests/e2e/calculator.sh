@@ -13,7 +13,7 @@ class=$(basename "$program")
 [ "$(xprop -id "$main" WM_CLASS)" = "WM_CLASS(STRING) = \"$class\", \"$class\"" ] || fail "window class: $(xprop -id "$main" WM_CLASS)"
 icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 [ "$icons" = "Icon (16 x 16) Icon (32 x 32) " ] || fail "window icons: '$icons'"
-xdotool windowactivate --sync "$main"
+activate "$main"
 
 press space                          # "Бензопила" has the focus at start
 press $(printf 'Tab %.0s' $(seq 10)) # on to "Лазер"
@@ -24,8 +24,7 @@ press shift+Tab                      # into the code box, which selects the code
 
 click_copy "$main"
 
-copied=$(clipboard)
-[ "$copied" = "2560" ] || fail "clipboard holds '$copied'"
+wait_clipboard 2560 || fail "clipboard holds '$(clipboard)'"
 
 press alt+F4
 expect_exit 0

@@ -13,55 +13,75 @@ keeper_program=${2:-}
 source "$(dirname "$0")/session.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The keeper serving this display, if one runs.
-keeper_here() {
-    local pid
-    for pid in $(pgrep -f "$keeper_program"); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$pid"
-    done
-}
-
 main=$(find_window "Varnok - [Qeb]")
 if [[ $program == *.exe ]]; then
     wine notepad >/dev/null 2>&1 &
     editor=$!
     trap 'kill $editor 2>/dev/null; close_session' EXIT
-    find_window "Untitled - Notepad" >/dev/null
+    # Notepad takes the keyboard as it starts: once it has, it is given back.
+    activate "$(find_window "Untitled - Notepad")"
 fi
-xdotool windowactivate --sync "$main"
+activate "$main"
 press space $(printf 'Tab %.0s' $(seq 10)) space # "Бензопила", "Лазер"
 press Tab Tab Tab space shift+Tab                # "Код", the code selected
 click_copy "$main"
-[ "$(clipboard)" = "2560" ] || fail "the clipboard holds '$(clipboard)' before the end"
+# Under Wine, reading the clipboard has Wine keep a copy of its own, which would outlive the
+# program whatever the program did at its end: there the code is read only after the end.
+[[ $program == *.exe ]] || wait_clipboard 2560 || fail "the clipboard holds '$(clipboard)' before the end"
 press ctrl+q
 expect_exit 0
 
-[[ $program == *.exe ]] && sleep 4 # longer than Wine lingers once its last program has ended
-copied=$(clipboard)
-[ "$copied" = "2560" ] || fail "after the program ended the clipboard holds '$copied'"
+wait_clipboard 2560 || fail "after the program ended the clipboard holds '$(clipboard)'"
 if [[ $program == *.exe ]]; then
     echo "PASS: 2560 stayed on the clipboard after the program ended"
     exit 0
 fi
-keeper=$(keeper_here)
+
+# The process's open descriptors, one a line, as what they lead to.
+descriptors() { ls -l "/proc/$1/fd" | awk 'NR > 1 { print $NF }'; }
+# Whether the process holds nothing but one socket, its connection to the X server.
+holds_only_x_connection() {
+    local held
+    held=$(descriptors "$1")
+    [ "$(wc -l <<<"$held")" -eq 1 ] && [[ $held == socket:* ]]
+}
+
+keeper=$(keeper_serving "$keeper_program")
 [ -n "$keeper" ] || fail "no keeper serves the clipboard"
-held=$(ls -l "/proc/$keeper/fd" | awk 'NR > 1 { print $NF }')
-[ "$(wc -l <<<"$held")" -eq 1 ] && [[ $held == socket:* ]] ||
-    fail "the keeper holds more than its connection to the X server: $held"
+holds_only_x_connection "$keeper" || fail "the keeper holds more than its connection to the X server: $(descriptors "$keeper")"
 
-printf 'other' | xclip -quiet -selection clipboard >/dev/null 2>&1 &
-other=$!
-trap 'kill $other 2>/dev/null; close_session' EXIT
-for _ in $(seq 40); do kill -0 "$keeper" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$keeper" 2>/dev/null && fail "the keeper goes on after another program took the clipboard"
-[ "$(clipboard)" = "other" ] || fail "the other program's text is not on the clipboard"
+# A request timed before the keeper took the clipboard is refused; one timed then is served.
+paste_at() { python3 "$here/convert_selection.py" CLIPBOARD "$@"; }
+taken=$(paste_at TIMESTAMP 0)
+[[ $taken =~ ^[0-9]+$ ]] || fail "the keeper gave the time it took the clipboard as '$taken'"
+[ "$(paste_at UTF8_STRING $((taken - 1)))" = refused ] || fail "the keeper served a request timed before it took the clipboard"
+[ "$(paste_at UTF8_STRING "$taken")" = 2560 ] || fail "the keeper refused a request timed when it took the clipboard"
 
-# A clipboard manager runs: the keeper says so and takes nothing.
+copy_text other
+wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
+wait_clipboard other || fail "the other program's text is not on the clipboard"
+
+# Where the kernel cannot close all inherited descriptors at once (before Linux 5.9), the
+# keeper closes them one by one: here close_range fails as it does there, and a file is left
+# open for the keeper to inherit. (LeakSanitizer cannot work in a traced process.)
+printf 2560 | ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -qq -o /dev/null -e trace=close_range -e inject=close_range:error=ENOSYS "$keeper_program" \
+    >"$work/answer" 7<"$0" &
+wait_for 10 test -s "$work/answer" && [ "$(cat "$work/answer")" = kept ] ||
+    fail "with close_range failing the keeper answered '$(cat "$work/answer")'"
+keeper=$(keeper_serving "$keeper_program")
+[ -n "$keeper" ] && holds_only_x_connection "$keeper" ||
+    fail "with close_range failing the keeper holds more than its connection to the X server: $(descriptors "$keeper")"
+copy_text other
+wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
+
+# A clipboard manager runs: the keeper says so, takes nothing and ends.
 python3 "$here/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
-manager=$!
-for _ in $(seq 50); do grep -q owned "$work/manager" && break; sleep 0.1; done
-answer=$(printf '2560' | "$keeper_program")
-kill "$manager"
-[ "$answer" = "manager" ] || fail "with a clipboard manager the keeper answered '$answer'"
+desktop_pids+=($!)
+wait_for 10 grep -q owned "$work/manager" || fail "no stand-in for a clipboard manager"
+printf 2560 | "$keeper_program" >"$work/answer" &
+keeper=$!
+wait_for 5 ended "$keeper" || fail "with a clipboard manager the keeper answered '$(cat "$work/answer")' and went on"
+[ "$(cat "$work/answer")" = "manager" ] || fail "with a clipboard manager the keeper answered '$(cat "$work/answer")'"
 [ "$(clipboard)" = "other" ] || fail "with a clipboard manager the keeper took the clipboard"
-echo "PASS: 2560 outlived the program, served by a keeper that held one socket and went when 'other' was copied"
+echo "PASS: 2560 outlived the program, served by a keeper that held one socket, refused early requests and went when 'other' was copied"

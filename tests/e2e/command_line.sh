@@ -23,7 +23,8 @@ describe() {
     run_program "$program" "$@" >"$work/program.log" 2>&1
     app_pid=$!
     main=$(find_window "Varnok - [Qeb]")
-    sleep 0.5
+    # Once its time has changed on screen, the window has been drawn whole.
+    wait_clock_change "$main" || fail "the time shown did not change in 3 s: the window is not drawn, or its clock stopped"
     title_of "$main"
     xwininfo -id "$main" | grep -E 'Absolute upper-left|Width|Height'
     xprop -id "$main" _NET_WM_ICON | md5sum

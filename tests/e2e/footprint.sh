@@ -18,7 +18,7 @@ source "$(dirname "$0")/session.sh" "$wrapper"
 trap 'close_session; rm -f "$trace" "$wrapper"; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 main=$(find_window "Varnok - [Qeb]")
-xdotool windowactivate --sync "$main"
+activate "$main"
 press space Tab space # a weapon box and its click, then the next box
 press ctrl+q
 expect_exit 0

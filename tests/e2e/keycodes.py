@@ -33,5 +33,7 @@ for chord in arguments:
     for code in reversed(codes):
         xtest.XTestFakeKeyEvent(display, code, 0, 0)
     x11.XSync(display, 0)
-    time.sleep(0.1)
+    # Apart in time as a typist's keys are (and xdotool's, --delay 30): a key released and
+    # pressed again within the same millisecond is taken for a held key repeating.
+    time.sleep(0.03)
 x11.XSync(display, 0)

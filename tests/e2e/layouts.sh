@@ -21,26 +21,23 @@ source "$here/session.sh"
 ctrl=37 shift=50 tab=23 space=65 key_a=38 key_q=24 key_r=27
 # In AZERTY the keys typing A and Q are each other's places.
 [ "$layouts" = fr ] && key_a=24 key_q=38
-keys() { python3 "$here/keycodes.py" "$@"; sleep 0.2; }
+keys() { python3 "$here/keycodes.py" "$@"; }
 
 main=$(find_window "Varnok - [Qeb]")
-xdotool windowactivate --sync "$main"
+activate "$main"
 keys $(printf "$tab %.0s" $(seq 12))                        # from "Бензопила" into the code box
 # The layout is the one asked for: the A key alone types its letter there.
 keys "$key_a" "$tab" "$shift+$tab" "$tab" "$tab" "$space"   # typed, selected, "Буфер"
-typed=$(clipboard)
 case $layouts in *ru) expected=ф ;; *) expected=a ;; esac
-[ "$typed" = "$expected" ] || fail "under $asked the A key typed '$typed', not '$expected'"
+wait_clipboard "$expected" || fail "under $asked the A key typed '$(clipboard)', not '$expected'"
 keys "$shift+$tab" "$shift+$tab"                            # back into the code box
 keys "$ctrl+$key_a"
 keys "$tab" "$space" "$shift+$tab" "$tab" "$tab" "$space"  # "Код", the code selected, "Буфер"
-copied=$(clipboard)
-[ "$copied" = "16380" ] || fail "under $asked, after Ctrl+A in the code box the clipboard holds '$copied'"
+wait_clipboard 16380 || fail "under $asked, after Ctrl+A in the code box the clipboard holds '$(clipboard)'"
 
 keys "$shift+$tab" "$shift+$tab" "$ctrl+$key_r"            # back into the code box, Ctrl+R
 keys "$tab" "$space" "$shift+$tab" "$tab" "$tab" "$space"
-copied=$(clipboard)
-[ "$copied" = "0" ] || fail "under $asked, after Ctrl+R the clipboard holds '$copied'"
+wait_clipboard 0 || fail "under $asked, after Ctrl+R the clipboard holds '$(clipboard)'"
 
 keys "$ctrl+$key_q"
 expect_exit 0

@@ -7,23 +7,21 @@
 source "$(dirname "$0")/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
-xdotool windowactivate --sync "$main"
+activate "$main"
 
 press $(printf 'Tab %.0s' $(seq 12)) # from "Бензопила" into the code box
 press ctrl+a                         # "Отметить всё", not select-all
 press Tab space                      # "Код"
 press shift+Tab
 click_copy "$main"
-copied=$(clipboard)
-[ "$copied" = "16380" ] || fail "after Ctrl+A the clipboard holds '$copied'"
+wait_clipboard 16380 || fail "after Ctrl+A the clipboard holds '$(clipboard)'"
 
 # "Меню" → "Дать комплект для..." → "Подрывника", all with the mouse.
 choose_kit "$main" 3
 click_code "$main"
 press shift+Tab
 click_copy "$main"
-copied=$(clipboard)
-[ "$copied" = "10632" ] || fail "after the kit the clipboard holds '$copied'"
+wait_clipboard 10632 || fail "after the kit the clipboard holds '$(clipboard)'"
 
 click_authors "$main"
 authors=$(find_window "CopyRight")
@@ -32,20 +30,17 @@ authors=$(find_window "CopyRight")
 # Moved by the user, then closed with Alt+F4: only hidden. "Авторы" shows it again, once,
 # where it was left. (Qt makes a new X window for it, so ids are not compared.)
 xdotool windowmove --sync "$authors" 400 300
-sleep 0.2
 left_at=$(place_of "$authors")
-xdotool windowactivate --sync "$authors"
+activate "$authors"
 press alt+F4
-sleep 0.3
-[ -z "$(xdotool search --onlyvisible --name '^CopyRight$')" ] || fail "CopyRight still shown after Alt+F4"
-kill -0 "$app_pid" 2>/dev/null || fail "closing CopyRight ended the program"
+wait_for 10 hidden "$authors" || fail "CopyRight still shown after Alt+F4"
+shown "$main" && ! ended "$app_pid" || fail "closing CopyRight ended the program"
 click_authors "$main"
 authors=$(find_window "CopyRight")
 [ "$(xdotool search --onlyvisible --name '^CopyRight$' | wc -l)" -eq 1 ] || fail "more than one CopyRight window"
-sleep 0.3
-[ "$(place_of "$authors")" = "$left_at" ] || fail "CopyRight came back at $(place_of "$authors"), left at $left_at"
+wait_for 5 placed_at "$authors" "$left_at" || fail "CopyRight came back at $(place_of "$authors"), left at $left_at"
 
-xdotool windowactivate --sync "$main"
+activate "$main"
 press ctrl+q
 expect_exit 0
 echo "PASS: 16380 and 10632 copied, CopyRight shown, Ctrl+Q ended the program with status 0"

@@ -4,11 +4,11 @@
 # The menu by keyboard, as a screen reader user reaches it: Alt pressed and released alone
 # puts the focus on "Меню"; Enter, Right, Down and Enter choose "Подрывника", and "Буфер"
 # then copies 10632. F10 and Right reach "Авторы", and Enter shows "CopyRight". F10 and Esc
-# leave the bar for the control that had the focus. Each item the keys reach is announced
-# on the accessibility bus. Ctrl+Q ends the program with status 0.
+# leave the bar for the control that had the focus. Each item the keys reach is shown, and
+# announced on the accessibility bus. Ctrl+Q ends the program with status 0.
 # Run inside a D-Bus session: dbus-run-session -- menu_keys.sh PROGRAM
-# A Windows program runs under Wine, which has no way to the accessibility bus: there only
-# what the keys do is checked, not what a screen reader hears.
+# A Windows program runs under Wine, which has no way to the accessibility bus: there what
+# the keys do is checked on the screen, not what a screen reader hears.
 here=$(dirname "$0")
 if [[ $1 != *.exe ]]; then
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
@@ -19,31 +19,57 @@ source "$here/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
 if [[ $program == *.exe ]]; then
-    announced() { sleep 0.5; }
+    announced() { :; }
 else
     /usr/bin/python3 "$here/focus_events.py" "$app_pid" >"$work/focus" 2>&1 &
     listener=$!
     trap 'kill $listener 2>/dev/null; close_session' EXIT
-    for _ in $(seq 50); do grep -q listening "$work/focus" && break; sleep 0.1; done
+    wait_for 10 grep -q listening "$work/focus" || fail "the screen reader's stand-in did not start"
 
     # Waits until the screen reader has heard of this focus, given as "role: name".
     announced() {
-        for _ in $(seq 30); do
-            grep -qxF "$1" "$work/focus" && { : >"$work/focus"; return; }
-            sleep 0.1
-        done
-        fail "'$1' was not announced; heard: $(tr '\n' '|' <"$work/focus")"
+        wait_for 5 grep -qxF "$1" "$work/focus" || fail "'$1' was not announced; heard: $(tr '\n' '|' <"$work/focus")"
+        : >"$work/focus"
     }
 fi
 
+# What a user sees of the main window: all of it but the clock's labels, which tick.
+look() {
+    local menu
+    menu=$(menu_height "$main")
+    xwd -id "$main" -silent | python3 "$here/pixels.py" "0,0,216,$((menu + 117))" "216,0,79,$((menu + 80))"
+}
+looks() { [ "$(look)" = "$1" ]; }
+# The window's look once it has stopped changing: the same in two pictures a moment apart.
+settled_look() {
+    wait_for 5 look_settles || fail "the main window did not stop changing"
+    echo "$settled"
+}
+look_settles() {
+    local first
+    first=$(look)
+    sleep 0.1
+    settled=$(look)
+    [ "$first" = "$settled" ]
+}
+
+# Presses keys and waits until the window shows what they did, and until a screen reader
+# has heard of the focus they gave, as "role: name".
+press_seen() {
+    local heard=$1 before
+    shift
+    before=$(settled_look)
+    press "$@"
+    wait_for 5 not_looks "$before" || fail "the window shows nothing of $*"
+    announced "$heard"
+}
+not_looks() { ! looks "$1"; }
+
 # Keys reach the window once the focus moves when asked: on to the next box and back.
-xdotool windowactivate --sync "$main"
-press Tab
-announced "check box: Второй кольт"
-press shift+Tab
-announced "check box: Бензопила"
-press alt
-announced "menu item: Меню"
+activate "$main"
+press_seen "check box: Второй кольт" Tab
+press_seen "check box: Бензопила" shift+Tab
+press_seen "menu item: Меню" alt
 press Return                             # "Меню" opens on "Дать комплект для..."
 drop=$(new_window "$main")
 press Right                              # its kits open
@@ -51,25 +77,25 @@ new_window "$main" "$drop" >/dev/null
 press Down Down Down Return              # "Подрывника"
 press $(printf 'Tab %.0s' $(seq 13)) space # from "Бензопила", where the focus went back, to "Код"
 press shift+Tab Tab Tab space             # the code selected, then "Буфер"
-copied=$(clipboard)
-[ "$copied" = "10632" ] || fail "after the kit chosen by keyboard the clipboard holds '$copied'"
+wait_clipboard 10632 || fail "after the kit chosen by keyboard the clipboard holds '$(clipboard)'"
 
-press F10 Right
-announced "menu item: Авторы"
+press_seen "menu item: Авторы" F10 Right
 press Return
 find_window "CopyRight" >/dev/null
 
-xdotool windowactivate --sync "$main"
+# Esc gives the window back as it was before F10: the bar as it was, the focus on "Буфер".
+activate "$main"
 [ -f "$work/focus" ] && : >"$work/focus"
-press F10
-announced "menu item: Меню"
+before=$(settled_look)
+press_seen "menu item: Меню" F10
 press Escape
 announced "push button: Буфер"
+wait_for 5 looks "$before" || fail "after F10 and Esc the window does not look as before"
 
 press ctrl+q
 expect_exit 0
 if [[ $program == *.exe ]]; then
-    echo "PASS: Alt and F10 reach the menu, and a kit and \"Авторы\" are chosen by keyboard"
+    echo "PASS: Alt and F10 reach the menu, a kit and \"Авторы\" are chosen by keyboard, Esc gives the window back"
 else
     echo "PASS: Alt and F10 reach the menu, each item is announced, Esc goes back to \"Буфер\""
 fi

@@ -33,7 +33,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --xwayland --width=1000 --height=700 \
     --no-config >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do grep -q 'xserver listening on display' "$work/weston.log" && break; sleep 0.1; done
+wait_for 20 grep -q 'xserver listening on display' "$work/weston.log"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
 [ -n "$xwayland" ] || { cat "$work/weston.log" >&2; fail "Weston did not start with XWayland"; }
 weston_x=$DISPLAY # input goes to Weston's window on the outer X server
@@ -46,13 +46,13 @@ place_on_weston() {
             found && /opaque:/ { gsub(/[][(),>:-]/, " "); print $2, $3, $4, $5; exit }'
 }
 wait_for_window() {
-    local place
-    for _ in $(seq 100); do
-        place=$(place_on_weston "$1")
-        [ -n "$place" ] && { echo "$place"; return; }
-        sleep 0.1
-    done
-    fail "Weston shows no window titled '$1'"
+    wait_for 20 weston_shows "$1" || fail "Weston shows no window titled '$1'"
+    echo "$place"
+}
+# Sets $place to where Weston shows the window, if it does.
+weston_shows() {
+    place=$(place_on_weston "$1")
+    [ -n "$place" ]
 }
 # Where the maximise button is on a window's title bar: the one Qt draws on Wayland, or
 # Weston's own for XWayland windows; both have it second from the right.
@@ -63,11 +63,18 @@ maximise_button() {
 # Weston's X11 backend follows the pointer by the steps between motion events and takes its
 # true place only when the pointer enters Weston's window; now and then the two part, and a
 # click lands elsewhere (seen: on the panel's terminal launcher). So each click enters the
-# window anew, from a point of the X screen outside Weston's 1000 x 700 window.
+# window anew, from a point of the X screen outside Weston's 1000 x 700 window. Where Weston
+# has its pointer shows nowhere to be waited for: the pauses give it time to follow.
 click_on_weston() {
     DISPLAY=$weston_x xdotool mousemove 1020 760 sleep 0.1 mousemove "$1" "$2" sleep 0.2 click 1
-    sleep 0.5
 }
+# Through XWayland, the window Weston activates gets the keyboard when Weston tells XWayland
+# so, apart from the keys it sends; natively, the two come in order.
+wait_keyboard_on() {
+    [ "$mode" = native ] && return
+    wait_for 10 has_x11_focus "$1" || fail "the window did not get the keyboard"
+}
+has_x11_focus() { [ "$(DISPLAY=$xwayland xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 
 if [ "$mode" = native ]; then
     QT_QPA_PLATFORM=wayland DISPLAY=$xwayland "$program" >"$work/program.log" 2>&1 &
@@ -76,8 +83,8 @@ else
 fi
 app_pid=$!
 main=$(wait_for_window "Varnok - [Qeb]")
-sleep 0.5
 
+# A window of XWayland's is there before Weston shows it.
 x11_window=$(DISPLAY=$xwayland xdotool search --name '^Varnok - \[Qeb\]$' 2>/dev/null | head -n1)
 if [ "$mode" = native ]; then
     [ -z "$x11_window" ] || fail "asked to run natively, the program opened its window through XWayland"
@@ -88,37 +95,35 @@ else
 fi
 
 export DISPLAY=$weston_x
+wait_keyboard_on "$x11_window"
 press space                          # "Бензопила" has the focus at start
 press $(printf 'Tab %.0s' $(seq 10)) # on to "Лазер"
 press space
 press Tab Tab Tab space              # "Пушка SBC", the code box, "Код"
 press shift+Tab                      # into the code box, which selects the code
 press Tab Tab space                  # "Код", "Буфер"
-copied=$(timeout 5 wl-paste --no-newline 2>/dev/null)
-[ "$copied" = "2560" ] || fail "the Wayland clipboard holds '$copied'"
+wayland_clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ]; }
+wait_for 10 wayland_clipboard_holds 2560 ||
+    fail "the Wayland clipboard holds '$(timeout 5 wl-paste --no-newline 2>/dev/null)'"
 
 # Where Weston shows the window once it has left the place given, waiting for the program
 # to draw itself anew there; nothing if it stays.
 moved_from() {
-    local place
-    for _ in $(seq 50); do
-        place=$(place_on_weston "$1")
-        [ -n "$place" ] && [ "$place" != "$2" ] && { echo "$place"; return; }
-        sleep 0.1
-    done
+    wait_for 10 weston_shows_elsewhere "$1" "$2" && echo "$place"
 }
+weston_shows_elsewhere() { weston_shows "$1" && [ "$place" != "$2" ]; }
 
 # Maximised with its title bar's button, then restored, the program going on all the while.
 maximise_and_restore() {
     local title=$1 place maximised restored
     place=$(wait_for_window "$title")
     click_on_weston $(maximise_button "$place")
-    kill -0 "$app_pid" 2>/dev/null || fail "maximising '$title' ended the program"
     maximised=$(moved_from "$title" "$place")
+    ended "$app_pid" && fail "maximising '$title' ended the program"
     [ -n "$maximised" ] || fail "'$title' was not maximised from $place"
     click_on_weston $(maximise_button "$maximised")
-    kill -0 "$app_pid" 2>/dev/null || fail "restoring '$title' ended the program"
     restored=$(moved_from "$title" "$maximised")
+    ended "$app_pid" && fail "restoring '$title' ended the program"
     [ -n "$restored" ] || fail "'$title' was not restored from $maximised"
     echo "'$title' at $place, maximised to $maximised, restored to $restored"
 }
@@ -131,6 +136,7 @@ click_on_weston $((x1 + 70)) $((y1 + menu / 2)) # "Авторы"
 if [ "$mode" = native ]; then maximise_and_restore "CopyRight"; else wait_for_window "CopyRight" >/dev/null; fi
 
 click_on_weston $((x1 + 250)) $((y1 + menu / 2)) # the main window, on its menu bar past the entries
+wait_keyboard_on "$x11_window"
 press ctrl+q
 expect_exit 0
 echo "PASS ($mode): 2560 on the Wayland clipboard, the windows maximised and restored wherever offered, Ctrl+Q ended the program"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package on a clean Debian 12: apt installs the package and resolves what it
 # needs; the installed program then shows its window on an X server of this machine's, and
-# the code it copies there stays on the clipboard after it ends.
+# the code it copies there stays on the clipboard after it ends, served by the package's
+# clipboard keeper until another program copies something.
 # Usage: clean_debian.sh BUILD_DIR
 . "$(dirname "$0")/debian_root.sh" "$1"
 
@@ -20,11 +21,15 @@ if ! shows_window "$work/program.log" /usr/bin/varnok; then
     echo "the installed program showed no window"
     exit 1
 fi
-main=$(xdotool search --onlyvisible --name '^Varnok - \[Qeb\]$' | head -n1)
+main=$found
 xdotool windowfocus --sync "$main"
 # From "Бензопила" into the code box, Ctrl+A, then "Код", the code selected, "Буфер", Ctrl+Q.
-xdotool key --delay 50 $(printf 'Tab %.0s' $(seq 12)) ctrl+a Tab space shift+Tab Tab Tab space ctrl+q
-sleep 1
-copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
-[ "$copied" = "16380" ] || { cat "$work/program.log"; echo "after the installed program ended the clipboard holds '$copied'"; exit 1; }
-echo "the installed program started on a clean Debian 12, and its copied code outlived it"
+press $(printf 'Tab %.0s' $(seq 12)) ctrl+a Tab space shift+Tab Tab Tab space ctrl+q
+expect_exit 0
+wait_clipboard 16380 || fail "after the installed program ended the clipboard holds '$(clipboard)'"
+installed_keeper=$(in_root dpkg -L varnok | grep '/varnok-clipboard$')
+keeper=$(keeper_serving "$installed_keeper")
+[ -n "$keeper" ] || fail "no keeper serves the clipboard: none started from $installed_keeper"
+copy_text other
+wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
+echo "the installed program started on a clean Debian 12, and its copied code outlived it, served by $installed_keeper"

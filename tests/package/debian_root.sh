@@ -71,14 +71,15 @@ in_root() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-# Starts a program of the copy on an X server of this machine and waits until it shows the
-# program's main window. Usage: shows_window LOG PROGRAM [ARGS...]
+# Starts a program of the copy on an X server of this machine ($app_pid) and waits until it
+# shows the program's main window ($found). Usage: shows_window LOG PROGRAM [ARGS...]
 shows_window() {
     local log=$1
     shift
     start_x "$work"
     mount_in_root /tmp/.X11-unix /tmp/.X11-unix --bind
     chroot "$root" /usr/bin/env -i HOME=/root DISPLAY="$DISPLAY" "$@" >"$log" 2>&1 &
+    app_pid=$!
     pids+=($!)
-    timeout 10 xdotool search --sync --name '^Varnok - \[Qeb\]$' >/dev/null
+    wait_for 20 window_titled "Varnok - [Qeb]"
 }

@@ -21,13 +21,11 @@ wineserver -k 2>/dev/null
 export LC_ALL=ru_RU.UTF-8
 source "$here/../e2e/session.sh"
 main=$(find_window "Varnok - [Qeb]")
-menu=$(menu_height "$main")
-time_label="216,$((menu + 80)),79,13"
-sleep 1.5
-first=$(xwd -id "$main" -silent | python3 "$here/../e2e/pixels.py" "$time_label")
-sleep 1.2
-second=$(xwd -id "$main" -silent | python3 "$here/../e2e/pixels.py" "$time_label")
-[ "$first" != "$second" ] || fail "the time shown did not change in 1.2 s"
+# Three changes on screen, the last of them at least from one time to the next.
+for _ in 1 2 3; do
+    wait_clock_change "$main" || fail "the time shown did not change in 3 s"
+done
+activate "$main"
 press ctrl+q
 expect_exit 0
 echo "PASS: the clock writes Wine's ru_RU and en_US formats, and the window's time ticks"

@@ -18,10 +18,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,30 @@ xcb_window_t OwnerOf(xcb_connection_t *connection, xcb_atom_t selection)
     const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
     std::free(reply);
     return owner;
+}
+
+// Lets go of every descriptor the program had open, but the standard three. Linux closes
+// them all in one call from 5.9 on; before, they are closed one by one as /proc lists them,
+// or, without /proc, every number up to the most a process may have.
+void CloseInherited()
+{
+    if (close_range(STDERR_FILENO + 1, ~0U, 0) == 0)
+        return;
+    DIR *listing = opendir("/proc/self/fd");
+    if (!listing) {
+        for (long fd = STDERR_FILENO + 1, most = sysconf(_SC_OPEN_MAX); fd < most; ++fd)
+            close(int(fd));
+        return;
+    }
+    std::vector<int> inherited;
+    while (const dirent *entry = readdir(listing)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd > STDERR_FILENO && fd != dirfd(listing))
+            inherited.push_back(fd);
+    }
+    closedir(listing);
+    for (const int fd : inherited)
+        close(fd);
 }
 
 bool IsAscii(const std::string &text)
@@ -92,14 +118,21 @@ xcb_timestamp_t ServerTime(xcb_connection_t *connection, xcb_window_t window, xc
     return XCB_CURRENT_TIME;
 }
 
-// Answers one request for the text: the targets it can be had as, the time it was taken
-// at, or the text itself, as UTF-8, or as Latin-1 text where it is plain ASCII.
-void Serve(xcb_connection_t *connection, const TAtoms &atoms, const xcb_selection_request_event_t &request,
-           const std::string &text, xcb_timestamp_t taken)
+// A request timed before the keeper took the clipboard was meant for an earlier owner, and
+// the conventions for selections have it refused. Server times wrap around after 49 days,
+// so they are compared by their difference.
+bool TimedBefore(xcb_timestamp_t time, xcb_timestamp_t taken)
 {
-    const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
+    return time != XCB_CURRENT_TIME && taken != XCB_CURRENT_TIME && int32_t(time - taken) < 0;
+}
+
+// Puts what one request asks for on the requestor's property: the targets the text can be
+// had as, the time it was taken at, or the text itself, as UTF-8, or as Latin-1 text where
+// it is plain ASCII. Says whether it did.
+bool Provide(xcb_connection_t *connection, const TAtoms &atoms, const xcb_selection_request_event_t &request,
+             xcb_atom_t property, const std::string &text, xcb_timestamp_t taken)
+{
     const bool ascii = IsAscii(text);
-    bool served = true;
     if (request.target == atoms.Targets) {
         std::array<xcb_atom_t, 8> targets{atoms.Targets, atoms.Timestamp, atoms.Utf8, atoms.Mime};
         uint32_t count = 4;
@@ -118,8 +151,18 @@ void Serve(xcb_connection_t *connection, const TAtoms &atoms, const xcb_selectio
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, type, 8,
                             uint32_t(text.size()), text.data());
     } else {
-        served = false;
+        return false;
     }
+    return true;
+}
+
+// Answers one request for the text, refusing those it cannot or must not serve.
+void Serve(xcb_connection_t *connection, const TAtoms &atoms, const xcb_selection_request_event_t &request,
+           const std::string &text, xcb_timestamp_t taken)
+{
+    const xcb_atom_t property = request.property == XCB_NONE ? request.target : request.property;
+    const bool served =
+        !TimedBefore(request.time, taken) && Provide(connection, atoms, request, property, text, taken);
     xcb_selection_notify_event_t notify{};
     notify.response_type = XCB_SELECTION_NOTIFY;
     notify.time = request.time;
@@ -137,7 +180,7 @@ void Serve(xcb_connection_t *connection, const TAtoms &atoms, const xcb_selectio
 int main()
 {
     // Keeps nothing of the program's in use while it serves: no folder, no file it had open.
-    close_range(STDERR_FILENO + 1, ~0U, 0);
+    CloseInherited();
     if (chdir("/") != 0)
         return 1;
     const std::string text = ReadAll(STDIN_FILENO);

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Where its clipboard keeper cannot take the copied code over, the program says so as it
+# ends, and it says nothing where the keeper could. The program runs from a folder of its
+# own, beside a stand-in keeper that takes the text and gives each case's answer.
+# Usage: keeper_answers.sh PROGRAM
+set -uo pipefail
+source "$(dirname "$0")/../desktop.sh"
+open_session
+mkdir "$work/bin"
+cp "$1" "$work/bin/varnok"
+program=$work/bin/varnok
+
+# The keeper's answer ("-" for none at all, "missing" for no keeper), and what the program
+# then says on its standard error (nothing where the keeper took the text).
+cases=(
+    "kept|"
+    "manager|"
+    "failed|varnok: the copied text leaves the clipboard with the program: varnok-clipboard could not take the clipboard"
+    "-|varnok: the copied text leaves the clipboard with the program: varnok-clipboard did not answer"
+    "missing|varnok: the copied text leaves the clipboard with the program: there is no varnok-clipboard to keep it"
+)
+
+stand_in_keeper() {
+    local keeper=$work/bin/varnok-clipboard
+    rm -f "$keeper" "$work/handed"
+    [ "$1" = missing ] && return
+    printf '#!/bin/sh\ncat >"%s"\n' "$work/handed" >"$keeper"
+    [ "$1" = - ] || printf 'echo %s\n' "$1" >>"$keeper"
+    chmod +x "$keeper"
+}
+
+# Copies 2560 ("Бензопила" and "Лазер") and ends the program with Ctrl+Q.
+copy_and_quit() {
+    local main
+    run_program "$program" >"$work/program.log" 2>&1
+    app_pid=$!
+    main=$(find_window "Varnok - [Qeb]")
+    activate "$main"
+    press space $(printf 'Tab %.0s' $(seq 10)) space Tab Tab Tab space shift+Tab
+    click_copy "$main"
+    wait_clipboard 2560 || fail "the clipboard holds '$(clipboard)'"
+    press ctrl+q
+    expect_exit 0
+}
+
+for case in "${cases[@]}"; do
+    answer=${case%%|*} expected=${case#*|}
+    stand_in_keeper "$answer"
+    copy_and_quit
+    if [ "$answer" != missing ]; then
+        [ "$(cat "$work/handed" 2>/dev/null)" = 2560 ] || fail "the keeper answering '$answer' was handed '$(cat "$work/handed" 2>/dev/null)'"
+    fi
+    said=$(grep -F 'clipboard with the program' "$work/program.log")
+    [ "$said" = "$expected" ] || fail "with the keeper answering '$answer' the program said '$said', expected '$expected'"
+done
+echo "PASS: the program said why the code left the clipboard where its keeper failed, gave no answer or was missing, and nothing where it took the code"
