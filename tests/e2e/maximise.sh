@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
 
 main=$(find_window "Varnok - [Qeb]")
-xdotool windowactivate --sync "$main"
+activate "$main"
 
 # The title bar's buttons, as openbox draws them: iconify, maximise, close at its right end.
 click_maximise() {

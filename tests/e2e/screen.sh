@@ -87,25 +87,23 @@ run_at() {
     app_pid=$!
     main=$(find_window "Varnok - [Qeb]")
     places+=("$name $(place_of "$main")")
-    xdotool windowactivate --sync "$main"
-    wait_active "$main"
+    activate "$main"
     # The clock shows the time 250 ms after the start, the date 1100 ms after.
     started=$SECONDS
     press ctrl+a $(printf 'Tab %.0s' $(seq 13)) space # every weapon, then "Код"
     press F10 Right Return                            # "Авторы"
     authors=$(find_window "CopyRight")
-    wait_active "$authors"
+    activate "$authors"
     capture "$authors" "$name-authors" authors >/dev/null
     press alt+F4
-    wait_active "$main"
+    activate "$main"
     while ((SECONDS - started < 2)); do sleep 0.1; done
     # Focus frames and the cursor go when another program's window is active.
     active=$(capture "$main" "$name-main-active" main)
     xdotool windowactivate --sync "$elsewhere"
     wait_active "$elsewhere"
     capture "$main" "$name-main-code" main "$active" >/dev/null
-    xdotool windowactivate --sync "$main"
-    wait_active "$main"
+    activate "$main"
     press shift+Tab 4 0 9 6 Tab # into the code box, whose code is selected, replaced; on to "Код"
     capture "$main" "$name-main-typed" main >/dev/null
     press ctrl+q
