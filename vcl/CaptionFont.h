@@ -20,10 +20,10 @@ class QPainter;
 // width of the 13-pixel glyphs, which Qt scales.
 //
 // Windows: the windows' fonts are drawn by GDI, in the hinted shapes they were laid out in
-// (VclFont). On a scaled screen Qt has GDI draw each glyph at the font's 100 % size under a
-// scaling transform, and at 150 % puts it a pixel to the right of the place GDI drew it in,
-// cutting off its left edge: "Б" lost its stem. Here a caption is drawn unscaled, in the font
-// at its size in the screen's own pixels, as Windows itself draws a scaled font.
+// (VclFont). On a scaled screen Qt puts GDI's glyphs where its own metrics say, and under Wine
+// at 150 % that is a pixel right of where GDI drew them: every glyph lost its left edge, "Б"
+// its stem. There captions are drawn by DirectWrite instead, which scales whole glyphs, and
+// measured as DirectWrite draws them.
 namespace CaptionFont {
 
 // Whether a caption in this font, on a screen of this scale, is drawn here and not by Qt.
@@ -39,7 +39,7 @@ void Draw(QPainter *painter, QRect rect, int flags, const QString &text, qreal s
 
 // The font for text that Qt draws itself, such as what is typed into an edit box, in place
 // of this one on a screen of this scale: Linux's scalable stand-in where the captions have
-// one; on Windows the same face drawn by DirectWrite, which scales glyphs whole.
+// one; on Windows the same face drawn by DirectWrite.
 QFont ForEditing(const QFont &font, qreal scale);
 
 } // namespace CaptionFont

@@ -6,14 +6,13 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <cmath>
-
 namespace {
 
-// The font at its size on a screen of this scale, in the screen's own pixels.
-QFont ScreenFont(QFont font, qreal scale)
+// The font as DirectWrite draws it, which scales whole glyphs; GDI's are laid out by Qt
+// from metrics that, under Wine at some sizes, are a fraction off the glyphs GDI draws.
+QFont Scalable(QFont font)
 {
-    font.setPixelSize(int(std::lround(font.pixelSize() * scale)));
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
@@ -21,30 +20,23 @@ QFont ScreenFont(QFont font, qreal scale)
 
 bool CaptionFont::DrawnHere(const QFont &font, qreal scale)
 {
-    return scale != 1 && font.hintingPreference() == QFont::PreferFullHinting && font.pixelSize() > 0;
+    return scale != 1 && font.hintingPreference() == QFont::PreferFullHinting;
 }
 
-qreal CaptionFont::Width(const QFont &font, qreal scale, const QString &text)
+qreal CaptionFont::Width(const QFont &font, qreal, const QString &text)
 {
-    return QFontMetricsF(ScreenFont(font, scale)).horizontalAdvance(text) / scale;
+    return QFontMetricsF(Scalable(font)).horizontalAdvance(text);
 }
 
-void CaptionFont::Draw(QPainter *painter, QRect rect, int flags, const QString &text, qreal scale)
+void CaptionFont::Draw(QPainter *painter, QRect rect, int flags, const QString &text, qreal)
 {
-    // Drawn in the screen's own pixels: what is left of the painter's scaling is its place.
     painter->save();
-    painter->scale(1 / scale, 1 / scale);
-    painter->setFont(ScreenFont(painter->font(), scale));
-    painter->drawText(QRectF(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale),
-                      flags, text);
+    painter->setFont(Scalable(painter->font()));
+    painter->drawText(rect, flags, text);
     painter->restore();
 }
 
 QFont CaptionFont::ForEditing(const QFont &font, qreal scale)
 {
-    if (!DrawnHere(font, scale))
-        return font;
-    QFont drawn = font;
-    drawn.setHintingPreference(QFont::PreferVerticalHinting);
-    return drawn;
+    return DrawnHere(font, scale) ? Scalable(font) : font;
 }

@@ -3,11 +3,11 @@
 
 #include "TApplication.h"
 
+#include "ClipboardKeeper.h"
 #include "CommandLine.h"
 #include "FontConfiguration.h"
 #include "Fonts.h"
 #include "Picture.h"
-#include "TClipboardKeeper.h"
 #include "TStyle.h"
 
 #include <QDir>

@@ -7,9 +7,9 @@ computed and with a typed code, the clock, the authors window's labels) it finds
 the text's place: the pixels that stand out from the ground there. At every scale that ink
 must be as wide and as tall as at 100 % times the scale, within a tolerance that glyphs drawn
 unscaled (80 % or less at 125 %) or piled on one spot fail; its strokes must be at least as
-long, which glyphs with an edge cut off are not; and it must not run into the end of the
-control that holds it, which would be text cut off. Each window must have its laid-out
-size times the scale.
+long, which glyphs with an edge cut off are not; and it must not run into the end of its
+control, or of the window for a label, which would be text cut off. Each window must have
+its laid-out size times the scale.
 
 Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
          FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd and NAME-authors.xwd for every
@@ -38,7 +38,6 @@ class Text:
     capture: str  # main-code, main-typed or authors
     place: tuple  # x, y, width, height in the client area at 100 %
     ink: str = "dark"  # how its glyphs stand out from the ground: darker, or aqua
-    bounded: bool = True  # the place ends where its control does: ink at its end is cut off
 
 
 @dataclass(frozen=True)
@@ -66,16 +65,16 @@ TEXTS = [
     Text("Буфер", "main-code", (219, 27, 67, 19)),
     Text("the computed code 16380", "main-code", (219, 59, 67, 15)),
     Text("the typed code 4096", "main-typed", (219, 59, 67, 15)),
-    # Labels grow to the right; their place runs to the window's edge.
-    Text("the time", "main-code", (216, 80, 79, 15), bounded=False),
-    Text("the date", "main-code", (216, 96, 79, 15), bounded=False),
-    Text("Програмирование : Tavrel", "authors", (80, 8, 163, 15), bounded=False),
-    Text("Спасибо сайту", "authors", (80, 24, 163, 15), bounded=False),
-    Text("www.example.org", "authors", (80, 40, 163, 15), bounded=False),
-    Text("Официфльный сайт проги", "authors", (80, 56, 163, 15), bounded=False),
-    Text("www.example.com", "authors", (104, 72, 139, 15), ink="aqua", bounded=False),
-    Text("Сделан для мапперов. Теперь не надо ", "authors", (16, 88, 227, 15), bounded=False),
-    Text("думать, что вводить в поле Give Weapons", "authors", (16, 104, 227, 15), bounded=False),
+    # Labels grow to the right; their place runs to the window's edge, which cuts them off.
+    Text("the time", "main-code", (216, 80, 79, 15)),
+    Text("the date", "main-code", (216, 96, 79, 15)),
+    Text("Програмирование : Tavrel", "authors", (80, 8, 163, 15)),
+    Text("Спасибо сайту", "authors", (80, 24, 163, 15)),
+    Text("www.example.org", "authors", (80, 40, 163, 15)),
+    Text("Официфльный сайт проги", "authors", (80, 56, 163, 15)),
+    Text("www.example.com", "authors", (104, 72, 139, 15), ink="aqua"),
+    Text("Сделан для мапперов. Теперь не надо ", "authors", (16, 88, 227, 15)),
+    Text("думать, что вводить в поле Give Weapons", "authors", (16, 104, 227, 15)),
 ]
 
 
@@ -178,7 +177,7 @@ def measure(folder, reference, *scales):
             # wide; glyphs whose edges are cut off, or piled, have less ink.
             strokes = here.pixels / (one.pixels * scale)
             whole = strokes >= STROKES
-            uncut = not text.bounded or here.left + here.width < here.room
+            uncut = here.left + here.width < here.room
             report(fits and whole and uncut,
                    f"{name}: '{text.name}' is {here.width}x{here.height} pixels, {width:.2f} x {height:.2f} of "
                    f"{one.width}x{one.height} at 100 % times {scale}; its ink {strokes:.2f} of that at 100 % "

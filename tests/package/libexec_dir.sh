@@ -17,7 +17,7 @@ echo "building the program with CMAKE_INSTALL_LIBEXECDIR=$libexec in $tree (log:
 {
     cmake -S "$source_dir" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
         -DCMAKE_INSTALL_LIBEXECDIR=$libexec &&
-        cmake --build "$tree" --target varnok varnok-clipboard &&
+        cmake --build "$tree" &&
         cmake --install "$tree" --prefix "$work/prefix"
 } >"$log" 2>&1 || { tail -n 20 "$log"; fail "the build or the install failed; its log: $log"; }
 keeper=$work/prefix/$libexec/varnok/varnok-clipboard

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "TClipboardKeeper.h"
+#include "ClipboardKeeper.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
