@@ -80,13 +80,17 @@ def debian_packages(paths):
 
 
 def debian_component(package, files):
+    # Wine's Tahoma is under the LGPL: its source is published beside the program.
+    source = subprocess.run(["dpkg-query", "-W", "-f=${source:Package}_${source:Version}", package],
+                            capture_output=True, text=True).stdout
     version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True,
                              text=True).stdout
     with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8", errors="replace") as f:
         text = f.read()
     return Component(package, f"{package} {version}", "as its copyright file says",
                      texts=[(f"Debian's copyright file of {package}", text)],
-                     note="From Debian's package of that name: " + ", ".join(sorted(files)) + ".")
+                     note="From Debian's package of that name, built from the source package " + source +
+                     ": " + ", ".join(sorted(files)) + ".")
 
 
 def qt_components(qt, indexed):
@@ -109,7 +113,8 @@ def qt_components(qt, indexed):
          ("GNU General Public License, version 3, which the LGPL adds to", text("Qt-GPL-3.0-only.txt"))],
         "varnok.exe links Qt statically. The LGPL lets you link it with a Qt of your own: the "
         "program's source, published beside it (varnok-VERSION.tar.gz), builds varnok.exe against "
-        "any Qt 6.4 for MinGW-w64 with scripts/windows-exe, and the source of the Qt inside it is "
+        "any static Qt 6.4 for MinGW-w64 with `cmake --preset windows -DQT_WINDOWS_PREFIX=<that Qt>` "
+        "and `cmake --build --preset windows --target varnok`; the source of the Qt inside it is "
         "the Debian source package qt6-base_* published with it.")]
     for ident in sorted(indexed):
         entry = known[ident]

@@ -11,10 +11,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 extern char **environ;
 
@@ -115,6 +117,27 @@ void Report(const QString &keeper, const QByteArray &answer)
     std::fflush(stderr);
 }
 
+// Whether a clipboard manager runs on the display: Qt hands it the text itself.
+bool ManagerRuns()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return false;
+    constexpr char name[] = "CLIPBOARD_MANAGER";
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    xcb_get_selection_owner_reply_t *owner =
+        atom && atom->atom != XCB_ATOM_NONE
+            ? xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
+                                            nullptr)
+            : nullptr;
+    const bool runs = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    std::free(atom);
+    return runs;
+}
+
 } // namespace
 
 void KeepClipboardAfterExit()
@@ -128,5 +151,7 @@ void KeepClipboardAfterExit()
     if (text.isEmpty())
         return;
     const QString keeper = KeeperPath();
+    if (keeper.isEmpty() && ManagerRuns())
+        return;
     Report(keeper, keeper.isEmpty() ? QByteArray() : HandOver(keeper, text));
 }

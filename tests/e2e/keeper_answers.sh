@@ -13,20 +13,22 @@ mkdir "$work/bin"
 cp "$1" "$work/bin/varnok"
 program=$work/bin/varnok
 
-# The keeper's answer ("-" for none at all, "missing" for no keeper), and what the program
-# then says on its standard error (nothing where the keeper took the text).
+# The keeper's answer ("-" for none at all, "missing" for no keeper, "managed" for no keeper
+# where a clipboard manager runs, which Qt hands the text to), and what the program then says
+# on its standard error (nothing where the text was taken over).
 cases=(
     "kept|"
     "manager|"
     "failed|varnok: the copied text leaves the clipboard with the program: varnok-clipboard could not take the clipboard"
     "-|varnok: the copied text leaves the clipboard with the program: varnok-clipboard did not answer"
     "missing|varnok: the copied text leaves the clipboard with the program: there is no varnok-clipboard to keep it"
+    "managed|"
 )
 
 stand_in_keeper() {
     local keeper=$work/bin/varnok-clipboard
     rm -f "$keeper" "$work/handed"
-    [ "$1" = missing ] && return
+    [ "$1" = missing ] || [ "$1" = managed ] && return
     printf '#!/bin/sh\ncat >"%s"\n' "$work/handed" >"$keeper"
     [ "$1" = - ] || printf 'echo %s\n' "$1" >>"$keeper"
     chmod +x "$keeper"
@@ -46,14 +48,22 @@ copy_and_quit() {
     expect_exit 0
 }
 
+manager=
+manager_owns() { grep -qs owned "$work/manager"; }
 for case in "${cases[@]}"; do
     answer=${case%%|*} expected=${case#*|}
     stand_in_keeper "$answer"
+    if [ "$answer" = managed ]; then
+        python3 "$(dirname "$0")/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
+        manager=$!
+        wait_for 5 manager_owns || fail "the stand-in clipboard manager did not start"
+    fi
     copy_and_quit
-    if [ "$answer" != missing ]; then
+    [ -n "$manager" ] && kill "$manager"
+    if [ "$answer" != missing ] && [ "$answer" != managed ]; then
         [ "$(cat "$work/handed" 2>/dev/null)" = 2560 ] || fail "the keeper answering '$answer' was handed '$(cat "$work/handed" 2>/dev/null)'"
     fi
     said=$(grep -F 'clipboard with the program' "$work/program.log")
     [ "$said" = "$expected" ] || fail "with the keeper answering '$answer' the program said '$said', expected '$expected'"
 done
-echo "PASS: the program said why the code left the clipboard where its keeper failed, gave no answer or was missing, and nothing where it took the code"
+echo "PASS: the program said why the code left the clipboard where its keeper failed, gave no answer or was missing, and nothing where it or a clipboard manager took the code"

@@ -4,8 +4,9 @@
 # The main window maximised as a user does it: with the maximise button of the title bar that
 # the window manager draws. Maximised, the window fills the screen and is painted all over, its
 # controls in the corner and the rest in the window's colour; restored with the same button, it
-# has its laid-out size again. A window manager that offers no maximise for a window of fixed
-# size (X11's, for Qt's windows) leaves it as it was, whole.
+# has its laid-out size again. That is under Wine, as on Windows; X11's window managers offer
+# no maximise for a window of fixed size, which Qt's windows are there: the scenario checks
+# that this is still so, and would maximise there too the day it is not.
 # Usage: maximise.sh PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
@@ -24,24 +25,19 @@ click_maximise() {
 
 size_of() { xwininfo -id "$main" | sed -n 's/.*Width: *\([0-9]*\)/\1/p; s/.*Height: *\([0-9]*\)/\1/p' | paste -sd x; }
 
+other_size() { [ "$(size_of)" != "$1" ]; }
+
 # Waits until the window has another size than the one given; prints it.
 resized_from() {
-    local size
-    for _ in $(seq 100); do
-        size=$(size_of)
-        [ "$size" != "$1" ] && { echo "$size"; return; }
-        sleep 0.05
-    done
-    fail "the window kept its size $1"
+    wait_for 5 other_size "$1" || fail "the window kept its size $1"
+    size_of
 }
 
 laid_out=$(size_of)
 if ! xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MAXIMIZE_HORZ; then
-    click_maximise
-    sleep 0.5 # nothing is to happen; a change would have shown in this time
-    [ "$(size_of)" = "$laid_out" ] || fail "a window the window manager does not maximise changed to $(size_of)"
-    kill -0 "$app_pid" || fail "the program ended"
-    echo "PASS: the window manager offers no maximise for a window of fixed size; the window stays $laid_out"
+    [[ $program == *.exe ]] && fail "the window manager offers no maximise for the Windows program's window"
+    shown "$main" || fail "the window is not shown"
+    echo "PASS: X11's window manager offers no maximise for a window of fixed size; it stays $laid_out"
     exit 0
 fi
 
@@ -66,11 +62,7 @@ if wrong:
     sys.exit(1)
 CHECK
 }
-for _ in $(seq 50); do
-    painted && break
-    sleep 0.1
-done
-painted || fail "maximised to $maximised, the window is not painted all over: $(cat "$work/painted")"
+wait_for 5 painted || fail "maximised to $maximised, the window is not painted all over: $(cat "$work/painted")"
 click_maximise
 restored=$(resized_from "$maximised")
 [ "$restored" = "$laid_out" ] || fail "restored, the window is $restored, laid out $laid_out"

@@ -4,8 +4,9 @@
 # What the user sees of both windows at every scale, read off the screen. At each scale the
 # real program is started on a private X server, every weapon is ticked and "Код" pressed by
 # keyboard, the authors window is opened from the menu, and then a code is typed into the
-# code box; both windows are captured as the screen shows them, with another window active so
-# that no focus frame or cursor is drawn in them. screen_ink.py then measures every text's ink
+# code box; both windows are captured as the screen shows them once they have settled, the
+# main window's captions with another program's window active, so that no focus frame or
+# cursor is drawn on them. screen_ink.py then measures every text's ink
 # against its ink at 100 %. The main window must also appear at the same place of the screen
 # at every scale.
 # Usage: screen.sh PROGRAM SCALE...   (the first SCALE is the 100 % one the others are held to)
@@ -26,24 +27,36 @@ finish() {
     close_session
 }
 trap finish EXIT
+trap 'exit 1' TERM INT # a timeout still resets Windows' dpi
 start_x "$work" openbox || fail "the X server did not start"
 # A window of another program, away from the windows, to take the focus from them.
 xmessage -geometry +960+700 -name elsewhere "elsewhere" >/dev/null 2>&1 &
 desktop_pids+=($!)
 elsewhere=$(find_window "elsewhere")
 
-# Waits until the window is the active one.
-wait_active() {
-    for _ in $(seq 100); do
-        [ "$(xdotool getactivewindow 2>&1)" = "$1" ] && return
-        sleep 0.05
+is_active() { [ "$(xdotool getactivewindow 2>&1)" = "$1" ]; }
+
+# A checksum of the main window's time as the screen shows it at this scale.
+time_shown() {
+    local height
+    height=$(xwininfo -id "$1" | sed -n 's/.*Height: *\([0-9]*\)/\1/p')
+    xwd -id "$1" -silent | python3 "$here/pixels.py" "$(awk -v s="$factor" -v h="$height" \
+        'BEGIN { printf "%d,%d,%d,%d", 216 * s, h - 117 * s + 80 * s, 79 * s, 13 * s }')"
+}
+time_changed() { [ "$(time_shown "$1")" != "$2" ]; }
+
+# Waits until the date is shown too: the time shows 250 ms after the start and changes each
+# second, the date shows 1100 ms after the start; the time's third change is later than that.
+wait_date_shown() {
+    for _ in 1 2 3; do
+        wait_for 3 time_changed "$1" "$(time_shown "$1")" || fail "the time shown did not change"
     done
-    fail "window $1 did not become active"
 }
 
 # Sets the screen's scale for the next start of the program, and $factor to it.
 scale_to() {
     unset QT_SCALE_FACTOR
+    xrdb -remove 2>/dev/null # an Xft.dpi set for the scale before
     case $1 in
     plain) factor=1 ;;
     factor:*) export QT_SCALE_FACTOR=${1#factor:} && factor=$QT_SCALE_FACTOR ;;
@@ -88,8 +101,6 @@ run_at() {
     main=$(find_window "Varnok - [Qeb]")
     places+=("$name $(place_of "$main")")
     activate "$main"
-    # The clock shows the time 250 ms after the start, the date 1100 ms after.
-    started=$SECONDS
     press ctrl+a $(printf 'Tab %.0s' $(seq 13)) space # every weapon, then "Код"
     press F10 Right Return                            # "Авторы"
     authors=$(find_window "CopyRight")
@@ -97,15 +108,16 @@ run_at() {
     capture "$authors" "$name-authors" authors >/dev/null
     press alt+F4
     activate "$main"
-    while ((SECONDS - started < 2)); do sleep 0.1; done
+    wait_date_shown "$main"
     # Focus frames and the cursor go when another program's window is active.
     active=$(capture "$main" "$name-main-active" main)
     xdotool windowactivate --sync "$elsewhere"
-    wait_active "$elsewhere"
+    wait_for 5 is_active "$elsewhere" || fail "the other program's window did not become active"
     capture "$main" "$name-main-code" main "$active" >/dev/null
     activate "$main"
+    active=$(capture "$main" "$name-main-active" main)
     press shift+Tab 4 0 9 6 Tab # into the code box, whose code is selected, replaced; on to "Код"
-    capture "$main" "$name-main-typed" main >/dev/null
+    capture "$main" "$name-main-typed" main "$active" >/dev/null
     press ctrl+q
     expect_exit 0
     [[ $program == *.exe ]] && wineserver -w
@@ -121,7 +133,9 @@ for scale in "$@"; do
     echo "captured at $scale (scale $factor)"
 done
 
-# The place of the main window, which the screen's scale does not change.
+# The place of the main window, which the screen's scale does not change. Under Wine the client
+# area is further down by Windows' title bar, which grows with the dpi: there forms-check
+# checks the window's place in Windows' own terms.
 reference=${places[0]#* }
 for place in "${places[@]}"; do
     x=${place#* } y=${place##*,}
@@ -131,7 +145,6 @@ for place in "${places[@]}"; do
         fail "${place% *}: the main window is at $x,$y, at 100 % at $reference"
     fi
 done
-# Under Wine the client area is further down by the title bar, which grows with the dpi.
 echo "ok   the main window is at the same place at every scale: ${places[*]}"
 
 python3 "$here/screen_ink.py" measure "$work" "${scales[0]%=*}" "${scales[@]}"

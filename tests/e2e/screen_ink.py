@@ -38,6 +38,8 @@ class Text:
     capture: str  # main-code, main-typed or authors
     place: tuple  # x, y, width, height in the client area at 100 %
     ink: str = "dark"  # how its glyphs stand out from the ground: darker, or aqua
+    after_picture: bool = False  # a button's caption, right of its picture
+    steady: bool = True  # the same text at every scale; the time is not
 
 
 @dataclass(frozen=True)
@@ -60,13 +62,13 @@ TEXTS = [
     weapon("Томпсон", 8, 96), weapon("Миниган", 112, 0), weapon("Ракетомёт", 112, 16),
     weapon("Гранатомёт", 112, 32), weapon("Огнемёт", 112, 48), weapon("Снайперка", 112, 64),
     weapon("Лазер", 112, 80), weapon("Пушка SBC", 112, 96),
-    # Inside the buttons' and the box's frames; the buttons' pictures are scaled with them.
-    Text("Код", "main-code", (219, 3, 67, 19)),
-    Text("Буфер", "main-code", (219, 27, 67, 19)),
+    # Inside the buttons' and the box's frames.
+    Text("Код", "main-code", (219, 3, 67, 19), after_picture=True),
+    Text("Буфер", "main-code", (219, 27, 67, 19), after_picture=True),
     Text("the computed code 16380", "main-code", (219, 59, 67, 15)),
     Text("the typed code 4096", "main-typed", (219, 59, 67, 15)),
     # Labels grow to the right; their place runs to the window's edge, which cuts them off.
-    Text("the time", "main-code", (216, 80, 79, 15)),
+    Text("the time", "main-code", (216, 80, 79, 15), steady=False),
     Text("the date", "main-code", (216, 96, 79, 15)),
     Text("Програмирование : Tavrel", "authors", (80, 8, 163, 15)),
     Text("Спасибо сайту", "authors", (80, 24, 163, 15)),
@@ -85,7 +87,15 @@ def client_of(picture, capture, scale):
     return 0, picture.height - round(MAIN_CLIENT[1] * scale)
 
 
-def ink_box(picture, origin, place, scale, kind):
+def caption_columns(columns):
+    """The columns of a button's caption: those right of the widest gap, between its
+    picture and its caption."""
+    columns = sorted(columns)
+    gaps = [(columns[i + 1] - columns[i], i + 1) for i in range(len(columns) - 1)]
+    return set(columns[max(gaps)[1]:]) if gaps else set(columns)
+
+
+def ink_box(picture, origin, place, scale, kind, after_picture=False):
     """The smallest box that holds every pixel of the text's ink in its place, and how many
     pixels that ink has."""
     x0 = origin[0] + int(place[0] * scale)
@@ -103,18 +113,14 @@ def ink_box(picture, origin, place, scale, kind):
                 counts[picture.rgb(x, y)] = counts.get(picture.rgb(x, y), 0) + 1
         ground = sum(max(counts, key=counts.get)) / 3
         stands_out = lambda r, g, b: (r + g + b) / 3 < ground - 40
-    if x1 <= x0 or y1 <= y0:
+    ink = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if stands_out(*picture.rgb(x, y))]
+    if after_picture and ink:
+        columns = caption_columns({x for x, _ in ink})
+        ink = [(x, y) for x, y in ink if x in columns]
+    if not ink:
         return None
-    found, pixels = None, 0
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            if stands_out(*picture.rgb(x, y)):
-                pixels += 1
-                box = (x, y, x, y)
-                found = box if not found else (min(found[0], x), min(found[1], y), max(found[2], x),
-                                               max(found[3], y))
-    if not found:
-        return None
+    pixels = len(ink)
+    found = (min(x for x, _ in ink), min(y for _, y in ink), max(x for x, _ in ink), max(y for _, y in ink))
     return Ink(found[0] - x0, found[2] - found[0] + 1, found[3] - found[1] + 1, pixels, x1 - x0)
 
 
@@ -162,7 +168,7 @@ def measure(folder, reference, *scales):
         for text in TEXTS:
             picture = pictures[(name, text.capture)]
             inks[(name, text.name)] = ink_box(picture, client_of(picture, text.capture, scale), text.place,
-                                              scale, text.ink)
+                                              scale, text.ink, text.after_picture)
     for name, scale in factors.items():
         for text in TEXTS:
             one, here = inks[(reference, text.name)], inks[(name, text.name)]
@@ -176,7 +182,7 @@ def measure(folder, reference, *scales):
             # Strokes are at least as long as at 100 % times the scale, where they stay a pixel
             # wide; glyphs whose edges are cut off, or piled, have less ink.
             strokes = here.pixels / (one.pixels * scale)
-            whole = strokes >= STROKES
+            whole = strokes >= STROKES or not text.steady
             uncut = here.left + here.width < here.room
             report(fits and whole and uncut,
                    f"{name}: '{text.name}' is {here.width}x{here.height} pixels, {width:.2f} x {height:.2f} of "

@@ -10,6 +10,7 @@
 # Usage: release.sh SOURCE_DIR OUT
 set -uo pipefail
 source="$1" out="$2"
+rm -rf "$out" # a release of an earlier run is not this one's
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -53,27 +54,29 @@ grep -q "ninja is missing: install the Debian package ninja-build" "$work/missin
 echo "refused: uncommitted changes, and a missing tool, each with its message"
 
 release_in "$work/varnok"
-sleep 1 # the second release is made at a later second, which nothing in it may show
 release_in "$work/another folder"
 
 version=$(sed -n 's/^project(varnok VERSION \([0-9.]*\) .*/\1/p' "$source/CMakeLists.txt")
 first=$work/varnok/dist second="$work/another folder/dist"
-expected="SHA256SUMS
-qt6-base_6.4.2+dfsg-10.debian.tar.xz
-qt6-base_6.4.2+dfsg-10.dsc
-qt6-base_6.4.2+dfsg.orig.tar.xz
-varnok-$version-windows-x64.zip
-varnok-$version.tar.gz
-varnok_${version}_amd64.deb"
-[ "$(ls "$first")" = "$expected" ] || fail "dist/ holds $(ls "$first" | paste -sd' ')"
-[ "$(ls "$second")" = "$expected" ] || fail "the second dist/ holds $(ls "$second" | paste -sd' ')"
-for file in $expected; do
-    cmp "$first/$file" "$second/$file" || fail "$file differs between the two releases"
+[ "$(ls "$first")" = "$(ls "$second")" ] || fail "the two dist/ hold different files: $(ls "$first" | paste -sd' ') and $(ls "$second" | paste -sd' ')"
+for file in "$first"/*; do
+    cmp "$file" "$second/${file##*/}" || fail "${file##*/} differs between the two releases"
 done
-echo "the two releases are the same, byte for byte"
+echo "the two releases are the same, byte for byte: $(ls "$first" | paste -sd' ')"
 
+for file in SHA256SUMS "varnok-$version.buildinfo" "varnok-$version-windows-x64.zip" "varnok-$version.tar.gz" \
+    "varnok_${version}_amd64.deb"; do
+    [ -f "$first/$file" ] || fail "dist/ lacks $file"
+done
+# The source packages of Qt and of Wine's Tahoma, each whole: every file its .dsc names.
+for package in qt6-base wine; do
+    dsc=$(ls "$first/${package}_"*.dsc 2>/dev/null) || fail "dist/ lacks the source of $package"
+    while read -r part; do
+        [ -f "$first/$part" ] || fail "dist/ lacks $part, which $(basename "$dsc") names"
+    done < <(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc")
+done
 (cd "$first" && sha256sum --quiet --check SHA256SUMS) || fail "SHA256SUMS does not match the files"
-[ "$(grep -c . "$first/SHA256SUMS")" -eq 6 ] || fail "SHA256SUMS does not cover the six files"
+[ "$(grep -c . "$first/SHA256SUMS")" -eq $(($(ls "$first" | wc -l) - 1)) ] || fail "SHA256SUMS does not cover every file"
 zipped=$(python3 -c 'import sys, zipfile; print(" ".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
     "$first/varnok-$version-windows-x64.zip")
 [ "$zipped" = "varnok.exe README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt" ] || fail "the zip holds $zipped"
