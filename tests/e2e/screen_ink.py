@@ -38,7 +38,6 @@ class Text:
     capture: str  # main-code, main-typed or authors
     place: tuple  # x, y, width, height in the client area at 100 %
     ink: str = "dark"  # how its glyphs stand out from the ground: darker, or aqua
-    after_picture: bool = False  # a button's caption, right of its picture
     steady: bool = True  # the same text at every scale; the time is not
 
 
@@ -63,8 +62,11 @@ TEXTS = [
     weapon("Гранатомёт", 112, 32), weapon("Огнемёт", 112, 48), weapon("Снайперка", 112, 64),
     weapon("Лазер", 112, 80), weapon("Пушка SBC", 112, 96),
     # Inside the buttons' and the box's frames.
-    Text("Код", "main-code", (219, 3, 67, 19), after_picture=True),
-    Text("Буфер", "main-code", (219, 27, 67, 19), after_picture=True),
+    # A button's picture and caption together: where the picture is scaled smoothly, its edge
+    # cannot be told from the caption's. A caption piled or missing leaves its button short
+    # of ink; HighDpiTest measures the captions alone, as they are drawn.
+    Text("Код", "main-code", (219, 3, 67, 19)),
+    Text("Буфер", "main-code", (219, 27, 67, 19)),
     Text("the computed code 16380", "main-code", (219, 59, 67, 15)),
     Text("the typed code 4096", "main-typed", (219, 59, 67, 15)),
     # Labels grow to the right; their place runs to the window's edge, which cuts them off.
@@ -87,15 +89,7 @@ def client_of(picture, capture, scale):
     return 0, picture.height - round(MAIN_CLIENT[1] * scale)
 
 
-def caption_columns(columns):
-    """The columns of a button's caption: those right of the widest gap, between its
-    picture and its caption."""
-    columns = sorted(columns)
-    gaps = [(columns[i + 1] - columns[i], i + 1) for i in range(len(columns) - 1)]
-    return set(columns[max(gaps)[1]:]) if gaps else set(columns)
-
-
-def ink_box(picture, origin, place, scale, kind, after_picture=False):
+def ink_box(picture, origin, place, scale, kind):
     """The smallest box that holds every pixel of the text's ink in its place, and how many
     pixels that ink has."""
     x0 = origin[0] + int(place[0] * scale)
@@ -114,9 +108,6 @@ def ink_box(picture, origin, place, scale, kind, after_picture=False):
         ground = sum(max(counts, key=counts.get)) / 3
         stands_out = lambda r, g, b: (r + g + b) / 3 < ground - 40
     ink = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if stands_out(*picture.rgb(x, y))]
-    if after_picture and ink:
-        columns = caption_columns({x for x, _ in ink})
-        ink = [(x, y) for x, y in ink if x in columns]
     if not ink:
         return None
     pixels = len(ink)
@@ -168,7 +159,7 @@ def measure(folder, reference, *scales):
         for text in TEXTS:
             picture = pictures[(name, text.capture)]
             inks[(name, text.name)] = ink_box(picture, client_of(picture, text.capture, scale), text.place,
-                                              scale, text.ink, text.after_picture)
+                                              scale, text.ink)
     for name, scale in factors.items():
         for text in TEXTS:
             one, here = inks[(reference, text.name)], inks[(name, text.name)]
