@@ -8,7 +8,7 @@ import ctypes
 import sys
 import time
 
-x11 = ctypes.CDLL("libX11.so.6")
+from xlib import x11
 
 
 class XSelectionEvent(ctypes.Structure):
@@ -23,14 +23,6 @@ class XEvent(ctypes.Union):
 
 SELECTION_NOTIFY = 31
 ANY_PROPERTY_TYPE = 0
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XCreateSimpleWindow.restype = ctypes.c_ulong
-x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x11.XConvertSelection.argtypes = [ctypes.c_void_p] + [ctypes.c_ulong] * 5
 x11.XFlush.argtypes = [ctypes.c_void_p]
 x11.XCheckTypedWindowEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.POINTER(XEvent)]
