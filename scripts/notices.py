@@ -80,7 +80,8 @@ def debian_packages(paths):
 
 
 def debian_component(package, files):
-    # Wine's Tahoma is under the LGPL: its source is published beside the program.
+    # The source package is named: for an LGPL part, such as Wine's Tahoma, the release
+    # publishes that source beside the program.
     source = subprocess.run(["dpkg-query", "-W", "-f=${source:Package}_${source:Version}", package],
                             capture_output=True, text=True).stdout
     version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True,

@@ -21,6 +21,7 @@ Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
 import hashlib
 import os
 import sys
+from collections import Counter
 from dataclasses import dataclass
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -101,11 +102,8 @@ def ink_box(picture, origin, place, scale, kind):
     if kind == "aqua":
         stands_out = lambda r, g, b: r < 120 and g > 180 and b > 180
     else:
-        counts = {}
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                counts[picture.rgb(x, y)] = counts.get(picture.rgb(x, y), 0) + 1
-        ground = sum(max(counts, key=counts.get)) / 3
+        counts = Counter(picture.rgb(x, y) for y in range(y0, y1) for x in range(x0, x1))
+        ground = sum(counts.most_common(1)[0][0]) / 3
         stands_out = lambda r, g, b: (r + g + b) / 3 < ground - 40
     ink = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if stands_out(*picture.rgb(x, y))]
     if not ink:

@@ -9,8 +9,8 @@ import zlib
 class Picture:
     def __init__(self, data):
         (header_size, _version, _format, depth, self.width, self.height, _xoffset, byte_order, _unit,
-         _bit_order, _pad, bits_per_pixel, self.bytes_per_line, *_rest) = struct.unpack(">25I", data[:100])
-        colours = struct.unpack(">25I", data[:100])[19]
+         _bit_order, _pad, bits_per_pixel, self.bytes_per_line, _visual, _red, _green, _blue, _bits,
+         _entries, colours, *_rest) = struct.unpack(">25I", data[:100])
         if bits_per_pixel != 32 or byte_order != 0:
             raise ValueError(f"expected 32 bits per pixel, least significant byte first; got {bits_per_pixel}"
                              f" (depth {depth}), byte order {byte_order}")
