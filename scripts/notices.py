@@ -5,15 +5,18 @@
 The linker's map names every object the program took, and from which archive. Objects of
 the program's own build are its own; those of the Qt built by scripts/qt-windows are Qt's,
 and the ones that hold third-party code of Qt's say so in the index that script recorded;
-everything else (the compiler's runtime, MinGW-w64's) belongs to a Debian package, whose
-copyright file is its notice. A file that is none of these stops the notices: nothing is
-linked that they do not name.
+everything else comes from a Debian package: the compiler's runtime or MinGW-w64's, each with
+a notice of its own below. A file that is none of these stops the notices: nothing is linked
+that they do not name.
+
+Every licence a component is under is given in full, in the notices themselves: a Windows
+user has no other copy of it.
 
 Usage:
-  notices.py write MAP QT-PREFIX BUILD-DIR OUT [EMBEDDED...]
+  notices.py write MAP QT-PREFIX BUILD-DIR VERSION OUT [EMBEDDED...]
       writes the notices of what MAP says was linked, and of the EMBEDDED files (such as
-      fonts compiled into the program's resources), to OUT
-  notices.py check MAP QT-PREFIX BUILD-DIR NOTICES [EMBEDDED...]
+      fonts compiled into the program's resources), to OUT; VERSION is the program's
+  notices.py check MAP QT-PREFIX BUILD-DIR VERSION NOTICES [EMBEDDED...]
       fails, naming them, if components linked are missing from NOTICES, or NOTICES names
       components that are not linked
 """
@@ -21,6 +24,7 @@ Usage:
 import json
 import os
 import re
+import struct
 import subprocess
 import sys
 from dataclasses import dataclass, field
@@ -32,7 +36,7 @@ class Component:
     name: str
     licence: str
     copyright: str = ""
-    texts: list = field(default_factory=list)  # (title, text)
+    texts: list = field(default_factory=list)  # (heading: "ID: title", text)
     note: str = ""
 
 
@@ -65,6 +69,11 @@ def under(path, folder):
     return path == folder or path.startswith(folder + os.sep)
 
 
+def dpkg(package, fields):
+    return subprocess.run(["dpkg-query", "-W", "-f=" + fields, package], capture_output=True, text=True,
+                          check=True).stdout
+
+
 def debian_packages(paths):
     """Path -> the Debian package that installed it, for those a package did."""
     real = {os.path.realpath(path): path for path in paths}
@@ -79,60 +88,186 @@ def debian_packages(paths):
     return owners
 
 
-def debian_component(package, files):
-    # The source package is named: for an LGPL part, such as Wine's Tahoma, the release
-    # publishes that source beside the program.
-    source = subprocess.run(["dpkg-query", "-W", "-f=${source:Package}_${source:Version}", package],
-                            capture_output=True, text=True).stdout
-    version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True,
-                             text=True).stdout
-    with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8", errors="replace") as f:
-        text = f.read()
-    return Component(package, f"{package} {version}", "as its copyright file says",
-                     texts=[(f"Debian's copyright file of {package}", text)],
-                     note="From Debian's package of that name, built from the source package " + source +
-                     ": " + ", ".join(sorted(files)) + ".")
+def read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
 
 
-def qt_components(qt, indexed):
+def common_licence(name):
+    """A licence's text as Debian keeps it for every package (base-files)."""
+    return read(f"/usr/share/common-licenses/{name}")
+
+
+GPL_3 = ("GPL-3.0-or-later: GNU General Public License, version 3", "GPL-3")
+LGPL_21 = ("LGPL-2.1-or-later: GNU Lesser General Public License, version 2.1", "LGPL-2.1")
+# Debian's short names of the licences that it keeps in /usr/share/common-licenses and that a
+# copyright file only points to: the text is taken from there.
+COMMON = {"GPL-2": "GPL-2", "GPL-2+": "GPL-2", "GPL-3": "GPL-3", "GPL-3+": "GPL-3", "LGPL-2": "LGPL-2",
+          "LGPL-2+": "LGPL-2", "LGPL-2.1": "LGPL-2.1", "LGPL-2.1+": "LGPL-2.1", "LGPL-3": "LGPL-3",
+          "LGPL-3+": "LGPL-3", "Apache-2.0": "Apache-2.0", "MPL-2.0": "MPL-2.0"}
+
+
+def gcc_runtime(packages, files):
+    """libgcc and libstdc++: GPL-3 with the GCC Runtime Library Exception, which Debian's
+    copyright file of the compiler holds amid that of all GCC."""
+    package = sorted(packages)[0]
+    whole = read(f"/usr/share/doc/{package}/copyright")
+    found = re.search(r"^GCC RUNTIME LIBRARY EXCEPTION\n.*?^2\. No Weakening of GCC Copyleft\.\n\n.*?\n\n", whole,
+                      re.M | re.S)
+    if not found:
+        sys.exit(f"notices: the GCC Runtime Library Exception is not in {package}'s copyright file")
+    version = dpkg(package, "${Version}").split("-")[0]
+    return Component(
+        "gcc-runtime", f"GCC runtime libraries (libgcc, libstdc++) {version}",
+        "GPL-3.0-or-later WITH GCC-exception-3.1", "Copyright (C) Free Software Foundation, Inc.",
+        [(GPL_3[0], common_licence(GPL_3[1])),
+         ("GCC-exception-3.1: GCC Runtime Library Exception, version 3.1", found.group(0))],
+        "The compiler's own libraries, linked in by GCC (MinGW-w64's, as Debian builds it): " +
+        ", ".join(sorted(files)) + ". The exception lets a program that GCC compiled carry them "
+        "under the program's own licence.")
+
+
+def dep5(text):
+    """The paragraphs of a machine-readable Debian copyright file, as dicts of their fields."""
+    paragraphs = []
+    for block in re.split(r"\n[ \t]*\n", text.strip()):
+        fields, last = {}, None
+        for line in block.splitlines():
+            if line[:1] in (" ", "\t") and last:
+                fields[last] += "\n" + line
+            elif ":" in line:
+                last, _, value = line.partition(":")
+                fields[last] = value.strip()
+        paragraphs.append(fields)
+    return paragraphs
+
+
+def dep5_text(value):
+    """A field's continuation lines as text: their leading space gone, " ." an empty line."""
+    lines = value.split("\n")[1:]
+    return "\n".join("" if line.strip() == "." else line[1:] for line in lines).strip() + "\n"
+
+
+def mingw_runtime(packages, files):
+    """MinGW-w64's C runtime and winpthreads: its copyright holders and licences, as Debian's
+    copyright file records them for those parts of its source."""
+    package = sorted(packages)[0]
+    paragraphs = dep5(read(f"/usr/share/doc/{package}/copyright"))
+    texts = {p["License"].split("\n")[0].strip(): dep5_text(p["License"]) for p in paragraphs
+             if "License" in p and "Files" not in p}
+    holders, licences = [], []
+    for p in paragraphs:
+        patterns = p.get("Files", "").split()
+        runtime = [f for f in patterns if f == "*" or (
+            f.startswith(("mingw-w64-crt/", "mingw-w64-libraries/winpthreads/")) and "/test" not in f)]
+        if not runtime:
+            continue
+        for line in (line.strip() for line in p.get("Copyright", "").split("\n")):
+            if line and line not in holders:
+                holders.append(line)
+        name = p["License"].split("\n")[0].strip()
+        if dep5_text(p["License"]).strip():
+            texts.setdefault(name, dep5_text(p["License"]))
+        for part in re.split(r"\s+(?:and|or)\s+", name):
+            if part not in licences:
+                licences.append(part)
+    headings = []
+    for name in licences:
+        if name in COMMON:
+            headings.append((f"{name}: as Debian names it", common_licence(COMMON[name])))
+        elif name in texts:
+            headings.append((f"{name}: as Debian names it", texts[name]))
+        else:
+            sys.exit(f"notices: {package}'s copyright file names the licence {name} without its text")
+    version = dpkg(package, "${Version}").split("-")[0]
+    return Component(
+        "mingw-w64-runtime", f"MinGW-w64 runtime {version}", " AND ".join(licences),
+        "Its parts' copyright, as Debian's copyright file records it:\n" + "\n".join("  " + h for h in holders), headings,
+        "The C runtime and threads of MinGW-w64, linked in by the compiler: " + ", ".join(sorted(files)) +
+        ". Each part of it is under one of the licences below.")
+
+
+def font_copyright(path):
+    """The copyright notice a TrueType font holds in its name table (name 0, English)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    tables = struct.unpack(">H", data[4:6])[0]
+    for i in range(tables):
+        tag, _, offset, _ = struct.unpack(">4sLLL", data[12 + 16 * i:28 + 16 * i])
+        if tag != b"name":
+            continue
+        count, strings = struct.unpack(">HH", data[offset + 2:offset + 6])
+        for j in range(count):
+            platform, encoding, language, name, length, start = struct.unpack(
+                ">HHHHHH", data[offset + 6 + 12 * j:offset + 18 + 12 * j])
+            if name == 0 and platform == 3 and language == 0x409:
+                at = offset + strings + start
+                return data[at:at + length].decode("utf-16-be")
+    return ""
+
+
+def wine_font(packages, files, archive_name):
+    """Wine's Tahoma, compiled into the program's resources."""
+    package = sorted(packages)[0]
+    source = dpkg(package, "${source:Version}")
+    fonts = sorted(files)
+    wine = [p.get("Copyright", "") for p in dep5(read(f"/usr/share/doc/{package}/copyright")) if p.get("Files") == "*"]
+    copyright = "\n".join(filter(None, [font_copyright(f) for f in fonts] + [line.strip() for line in wine]))
+    return Component(
+        "wine-tahoma", f"Wine's Tahoma font, from Wine {source}", "LGPL-2.1-or-later", copyright,
+        [(LGPL_21[0], common_licence(LGPL_21[1]))],
+        "varnok.exe carries the font file " + ", ".join(os.path.basename(f) for f in fonts) + " of Debian's "
+        f"package {package}, compiled into its resources, for a Windows without a Tahoma of its own. "
+        f"Its source, the font's FontForge source and how it is built, is published beside this "
+        f"program as {archive_name.format(source=source)}.")
+
+
+# Debian's source package of what was linked or embedded -> its notice.
+DEBIAN = {"gcc-mingw-w64": gcc_runtime, "mingw-w64": mingw_runtime}
+
+
+def qt_components(qt, indexed, version):
     """Qt itself, and its third-party components among the ids given."""
     attribution = os.path.join(qt, "attribution")
     with open(os.path.join(qt, "built-by-varnok"), encoding="utf-8") as f:
         built = f.readline().split()[1]
     with open(os.path.join(attribution, "components.json"), encoding="utf-8") as f:
         known = json.load(f)
-    licences = os.path.join(attribution, "licenses")
 
     def text(name):
-        with open(os.path.join(licences, name), encoding="utf-8", errors="replace") as f:
-            return f.read()
+        return read(os.path.join(attribution, "licenses", name))
 
     found = [Component(
         "qt", f"Qt Base (qtbase) {built}", "LGPL-3.0-only",
         "Copyright (C) The Qt Company Ltd. and other contributors.",
-        [("GNU Lesser General Public License, version 3", text("Qt-LGPL-3.0-only.txt")),
-         ("GNU General Public License, version 3, which the LGPL adds to", text("Qt-GPL-3.0-only.txt"))],
+        [("LGPL-3.0-only: GNU Lesser General Public License, version 3", text("Qt-LGPL-3.0-only.txt")),
+         ("GPL-3.0-only: GNU General Public License, version 3, which the LGPL adds to",
+          text("Qt-GPL-3.0-only.txt"))],
         "varnok.exe links Qt statically. The LGPL lets you link it with a Qt of your own: the "
-        "program's source, published beside it (varnok-VERSION.tar.gz), builds varnok.exe against "
+        f"program's source, published beside it as varnok-{version}.tar.gz, builds varnok.exe against "
         "any static Qt 6.4 for MinGW-w64 with `cmake --preset windows -DQT_WINDOWS_PREFIX=<that Qt>` "
-        "and `cmake --build --preset windows --target varnok`; the source of the Qt inside it is "
-        "the Debian source package qt6-base_* published with it.")]
+        "and `cmake --build --preset windows --target varnok`. The source of the Qt inside it is "
+        f"Debian's source package qt6-base_{built}.dsc, published with it.")]
     for ident in sorted(indexed):
         entry = known[ident]
+        licence = entry["LicenseId"] or entry["License"]
+        texts = [(f"{licence}: {entry['License']}", text(name)) for name in entry["LicenseFiles"]]
+        if not texts and entry["License"] == "Public Domain":
+            # Code its authors gave away has no licence text: what they wrote of it stands for one.
+            licence = "public-domain"
+            texts = [("public-domain: in the public domain, as its authors say", entry["Copyright"])]
         found.append(Component(
-            ident, f"{entry['Name']} {entry['Version']}".strip() + " (in Qt)",
-            entry["LicenseId"] or entry["License"], entry["Copyright"],
-            [(entry["License"], text(name)) for name in entry["LicenseFiles"]]))
+            ident, f"{entry['Name']} {entry['Version']}".strip() + " (in Qt)", licence, entry["Copyright"], texts))
     return found
 
 
-def components(map_path, qt, build, embedded):
+def components(map_path, qt, build, version, embedded):
     index = {}
     with open(os.path.join(qt, "attribution", "index.tsv"), encoding="utf-8") as f:
         for line in f:
             archive, member, ids = line.rstrip("\n").split("\t")
             index[(archive, member)] = ids.split(",")
-    qt_ids, others = set(), set(embedded)
+    qt_ids, others = set(), set()
     qt_linked = False
     for path, member in linked_files(map_path):
         full = path if os.path.isabs(path) else os.path.join(build, path)
@@ -144,14 +279,26 @@ def components(map_path, qt, build, embedded):
             qt_ids.update(index.get(key, []))
         else:
             others.add(full)
-    owners = debian_packages(others)
-    unknown = sorted(others - owners.keys())
+    owners = debian_packages(others | set(embedded))
+    unknown = sorted((others | set(embedded)) - owners.keys())
     if unknown:
         sys.exit("linked, but of no known origin, so with no notice: " + ", ".join(unknown))
-    found = qt_components(qt, qt_ids) if qt_linked else []
-    for package in sorted(set(owners.values())):
-        files = {os.path.basename(path) for path, owner in owners.items() if owner == package}
-        found.append(debian_component(package, files))
+    found = qt_components(qt, qt_ids, version) if qt_linked else []
+    by_source = {}
+    for path, package in owners.items():
+        source = dpkg(package, "${source:Package}")
+        packages, files = by_source.setdefault(source, (set(), set()))
+        packages.add(package)
+        files.add(path if path in embedded else os.path.basename(path))
+    archive_name = "wine-tahoma-font_{source}.tar.gz"
+    for source, (packages, files) in sorted(by_source.items()):
+        if source == "wine" and files <= set(embedded):
+            found.append(wine_font(packages, files, archive_name))
+        elif source in DEBIAN:
+            found.append(DEBIAN[source](packages, files))
+        else:
+            sys.exit(f"notices: {', '.join(sorted(files))} came from Debian's source package {source}, "
+                     "which the notices have no entry for; add one to scripts/notices.py")
     return found
 
 
@@ -171,22 +318,22 @@ def write(found, out):
                 f.write(f"{c.copyright.strip()}\n")
             if c.note:
                 f.write(f"\n{c.note}\n")
-            for title, text in c.texts:
-                # A text given in full above already (Debian's compilers share one) is named.
+            for heading, text in c.texts:
+                # A text given in full above already is named, not repeated.
                 if text in written:
-                    f.write(f"\n--- {title}: the same as that of {written[text]} above ---\n")
+                    name, ident = written[text]
+                    f.write(f'\n--- {heading}: the same text as under "{name}", {ident} ---\n')
                     continue
-                written[text] = c.name
-                f.write(f"\n--- {title} ---\n\n{text.strip()}\n")
+                written[text] = (c.name, heading.partition(": ")[0])
+                f.write(f"\n--- {heading} ---\n\n{text.strip()}\n")
 
 
 def named(notices):
-    with open(notices, encoding="utf-8") as f:
-        return set(re.findall(r"^Component: (\S+)\s*$", f.read(), re.M))
+    return set(re.findall(r"^Component: (\S+)\s*$", read(notices), re.M))
 
 
-def main(mode, map_path, qt, build, target, *embedded):
-    found = components(map_path, qt, build, embedded)
+def main(mode, map_path, qt, build, version, target, *embedded):
+    found = components(map_path, qt, build, version, embedded)
     if mode == "write":
         write(found, target)
         return
@@ -203,6 +350,6 @@ def main(mode, map_path, qt, build, target, *embedded):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 6 or sys.argv[1] not in ("write", "check"):
+    if len(sys.argv) < 7 or sys.argv[1] not in ("write", "check"):
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -5,14 +5,14 @@
 # other: the check passes on the notices the build made, and fails, naming the component, on
 # notices that leave one out or name one too many, and on a link that took a file of no known
 # origin.
-# Usage: notices.sh NOTICES.PY MAP QT-PREFIX BUILD-DIR NOTICES [EMBEDDED...]
+# Usage: notices.sh NOTICES.PY MAP QT-PREFIX BUILD-DIR VERSION NOTICES [EMBEDDED...]
 set -uo pipefail
-script=$1 map=$2 qt=$3 build=$4 notices=$5
-shift 5
+script=$1 map=$2 qt=$3 build=$4 version=$5 notices=$6
+shift 6
 embedded=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-check() { python3 "$script" check "$1" "$qt" "$build" "$2" "${embedded[@]}" 2>&1; }
+check() { python3 "$script" check "$1" "$qt" "$build" "$version" "$2" "${embedded[@]}" 2>&1; }
 fail() {
     echo "FAIL: $*"
     exit 1
