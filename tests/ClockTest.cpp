@@ -41,6 +41,32 @@ protected:
 private:
     QWidget *Window;
 };
+
+// Waits until every repaint asked of the window so far is done, and leaves no trace of the
+// waiting in what the watch saw: Qt paints all that is dirty in a window at once, so once a
+// pixel asked for last has been painted, so has everything asked for before it.
+bool RepaintsDone(QWidget *window, PaintWatch &watch)
+{
+    const QRect marker(0, 0, 1, 1);
+    window->update(marker);
+    const bool done = QTest::qWaitFor([&] { return watch.Painted.contains(marker.topLeft()); }, 5000);
+    watch.Painted -= marker;
+    return done;
+}
+
+// The ticks the event loop delivers to a timer.
+class TickCount : public QObject {
+public:
+    explicit TickCount(QObject *timer) { timer->installEventFilter(this); }
+    int Ticks = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        Ticks += event->type() == QEvent::Timer;
+        return false;
+    }
+};
 } // namespace
 
 // The two labels under the code box: the time and the date, in the user's regional formats,
@@ -204,7 +230,7 @@ private slots:
     }
 
     // An idle program's clock costs a repaint of the label whose text changed, never of the
-    // window, and nothing at all when the text stays the same.
+    // window, and nothing at all when the text stays the same, not even late.
     void TickRepaintsOnlyItsLabel_data()
     {
         QTest::addColumn<QDateTime>("next");
@@ -224,22 +250,30 @@ private slots:
         MainWindow window;
         window.Tick("Timer1");
         window.Tick("Timer2");
-        QTest::qWait(50);
+        PaintWatch settling(&window.Form);
+        QVERIFY(RepaintsDone(&window.Form, settling));
         const QRect before = window.TimeLabel()->geometry();
         PaintWatch watch(&window.Form);
 
         clock.Instant = next;
         window.Tick("Timer1");
-        QTest::qWait(50);
+        const QRect label = before.united(window.TimeLabel()->geometry());
+        const QRect onWindow(window.TimeLabel()->parentWidget()->mapTo(&window.Form, label.topLeft()),
+                             label.size());
+        // Whatever the tick repaints, at once or late, until the timer's next tick would:
+        // two more ticks of the running timer make a whole interval after this one. A paint
+        // where none may be ends the wait early.
+        const QRegion mayPaint = repaints ? QRegion(onWindow) : QRegion();
+        TickCount ticks(window.Form.findChild<TTimer *>(QStringLiteral("Timer1")));
+        const bool watched =
+            QTest::qWaitFor([&] { return ticks.Ticks >= 2 || !(watch.Painted - mayPaint).isEmpty(); }, 5000);
+        QVERIFY2(watched, "the running timer did not tick twice in 5 s");
 
         if (!repaints) {
             QVERIFY(watch.Painted.isEmpty());
             return;
         }
         QVERIFY(!watch.Painted.isEmpty());
-        const QRect label = before.united(window.TimeLabel()->geometry());
-        const QRect onWindow(window.TimeLabel()->parentWidget()->mapTo(&window.Form, label.topLeft()),
-                             label.size());
         QVERIFY2(onWindow.contains(watch.Painted.boundingRect()),
                  qPrintable(QStringLiteral("painted %1,%2 %3x%4")
                                 .arg(watch.Painted.boundingRect().x())

@@ -181,26 +181,6 @@ private slots:
         QVERIFY2(QRect(QPoint(), widget->size() * scale).contains(scaled.Place), qPrintable(measured));
     }
 
-    // Where the windows are put is not scaled: the same pixels of the screen at every scale.
-    void WindowsKeepTheirPlaceInTheScreensPixels_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QPoint>("place");
-        QTest::newRow("main") << "main" << QPoint(190, 107);
-        QTest::newRow("authors") << "authors" << QPoint(221, 234);
-    }
-
-    void WindowsKeepTheirPlaceInTheScreensPixels()
-    {
-        QFETCH(QString, form);
-        QFETCH(QPoint, place);
-        const TForm *window =
-            form == QLatin1String("main") ? static_cast<TForm *>(Main.get()) : Authors.get();
-        const QPointF onScreen = QPointF(window->pos()) * window->devicePixelRatio();
-        QVERIFY2(std::abs(onScreen.x() - place.x()) <= 1 && std::abs(onScreen.y() - place.y()) <= 1,
-                 qPrintable(QStringLiteral("at %1,%2 of the screen").arg(onScreen.x()).arg(onScreen.y())));
-    }
-
     // At 100 % nothing of this is at work: both windows look exactly as under Qt's own style.
     void WindowsAtOneHundredPercentAreQtsOwn()
     {

@@ -5,7 +5,7 @@
 # in a desktop-like session (a session bus, a runtime folder) and given a command line it has
 # no use for, creates or writes no file, opens nothing of its own, and talks to no one but
 # the X server and the session bus that Qt uses.
-# Run inside a D-Bus session: dbus-run-session -- footprint.sh PROGRAM
+# Run inside a D-Bus session of its own: own_dbus_session.sh footprint.sh PROGRAM
 real=$1
 trace=$(mktemp)
 wrapper=$(mktemp)
@@ -36,7 +36,10 @@ changed=$(calls '^(unlink|unlinkat|rename|renameat|renameat2|creat|symlink|symli
 [ -z "$changed" ] || fail "files changed: $changed"
 made=$(calls '^mkdirat?\(' | grep -v " = -1 EEXIST" | grep -v "\"$XDG_RUNTIME_DIR\"")
 [ -z "$made" ] || fail "folders made: $made"
-own=$(calls '^(open|openat|stat|newfstatat|statx|access|faccessat2?)\(' | grep -i 'varnok\|qeb' | grep -vF "\"$real\"")
+# Its own names, not those of the folder it stands in, which a checkout calls varnok too: Qt
+# looks for its plugins and qt.conf beside the program.
+own=$(calls '^(open|openat|stat|newfstatat|statx|access|faccessat2?)\(' | grep -vF "\"$real\"" |
+    sed "s|\"$(dirname "$real")\([/\"]\)|\"<the program's folder>\1|g" | grep -i 'varnok\|qeb')
 [ -z "$own" ] || fail "files of its own looked for: $own"
 
 echo "PASS: $(wc -l <"$trace") calls traced: only local sockets to the X server and the session bus, nothing written"

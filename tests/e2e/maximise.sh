@@ -4,9 +4,9 @@
 # The main window maximised as a user does it: with the maximise button of the title bar that
 # the window manager draws. Maximised, the window fills the screen and is painted all over, its
 # controls in the corner and the rest in the window's colour; restored with the same button, it
-# has its laid-out size again. That is under Wine, as on Windows; X11's window managers offer
-# no maximise for a window of fixed size, which Qt's windows are there: the scenario checks
-# that this is still so, and would maximise there too the day it is not.
+# has its laid-out size again. That is under Wine, as on Windows. On X11 the program's size
+# hints fix the window at its laid-out size (least and most), so the window manager offers no
+# maximise: there the scenario checks those hints, and would maximise too the day it is offered.
 # Usage: maximise.sh PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
@@ -36,8 +36,14 @@ resized_from() {
 laid_out=$(size_of)
 if ! xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_MAXIMIZE_HORZ; then
     [[ $program == *.exe ]] && fail "the window manager offers no maximise for the Windows program's window"
+    # What the program does for that on X11: its size hints hold the window at its laid-out size.
+    hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+    least=$(sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
+    most=$(sed -n 's/.*program specified maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<<"$hints")
+    [ "$least" = "$laid_out" ] && [ "$most" = "$laid_out" ] ||
+        fail "the window manager offers no maximise, but the window's size hints do not fix it at $laid_out: $hints"
     shown "$main" || fail "the window is not shown"
-    echo "PASS: X11's window manager offers no maximise for a window of fixed size; it stays $laid_out"
+    echo "PASS (X11, no maximise here): the window's size hints fix it at $laid_out, least and most, so the window manager offers no maximise"
     exit 0
 fi
 
@@ -62,7 +68,7 @@ if wrong:
     sys.exit(1)
 CHECK
 }
-wait_for 5 painted || fail "maximised to $maximised, the window is not painted all over: $(cat "$work/painted")"
+poll=0.2 wait_for 5 painted || fail "maximised to $maximised, the window is not painted all over: $(cat "$work/painted")"
 click_maximise
 restored=$(resized_from "$maximised")
 [ "$restored" = "$laid_out" ] || fail "restored, the window is $restored, laid out $laid_out"

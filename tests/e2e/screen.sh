@@ -7,8 +7,8 @@
 # code box; both windows are captured as the screen shows them once they have settled, the
 # main window's captions with another program's window active, so that no focus frame or
 # cursor is drawn on them. screen_ink.py then measures every text's ink
-# against its ink at 100 %. The main window must also appear at the same place of the screen
-# at every scale.
+# against its ink at 100 %. Both windows must also appear at the same place of the screen at
+# every scale.
 # Usage: screen.sh PROGRAM SCALE...   (the first SCALE is the 100 % one the others are held to)
 #   SCALE is "plain" (the screen as it is), "factor:F" (Qt's QT_SCALE_FACTOR), "xft:DPI" (the
 #   desktop's Xft.dpi) or, for a Windows program under Wine, "dpi:DPI" (Windows' display
@@ -49,7 +49,7 @@ time_changed() { [ "$(time_shown "$1")" != "$2" ]; }
 # second, the date shows 1100 ms after the start; the time's third change is later than that.
 wait_date_shown() {
     for _ in 1 2 3; do
-        wait_for 3 time_changed "$1" "$(time_shown "$1")" || fail "the time shown did not change"
+        poll=0.2 wait_for 3 time_changed "$1" "$(time_shown "$1")" || fail "the time shown did not change"
     done
 }
 
@@ -99,11 +99,12 @@ run_at() {
     fi
     app_pid=$!
     main=$(find_window "Varnok - [Qeb]")
-    places+=("$name $(place_of "$main")")
+    places+=("$name-main $(place_of "$main")")
     activate "$main"
     press ctrl+a $(printf 'Tab %.0s' $(seq 13)) space # every weapon, then "Код"
     press F10 Right Return                            # "Авторы"
     authors=$(find_window "CopyRight")
+    places+=("$name-authors $(place_of "$authors")")
     activate "$authors"
     capture "$authors" "$name-authors" authors >/dev/null
     press alt+F4
@@ -133,18 +134,22 @@ for scale in "$@"; do
     echo "captured at $scale (scale $factor)"
 done
 
-# The place of the main window, which the screen's scale does not change. Under Wine the client
+# The places of both windows, which the screen's scale does not change. Under Wine the client
 # area is further down by Windows' title bar, which grows with the dpi: there forms-check
 # checks the window's place in Windows' own terms.
-reference=${places[0]#* }
-for place in "${places[@]}"; do
-    x=${place#* } y=${place##*,}
-    x=${x%,*}
-    if ((x - ${reference%,*} > 1 || ${reference%,*} - x > 1)) ||
-        { [[ $program != *.exe ]] && ((y - ${reference#*,} > 1 || ${reference#*,} - y > 1)); }; then
-        fail "${place% *}: the main window is at $x,$y, at 100 % at $reference"
-    fi
+for window in main authors; do
+    reference=
+    for place in "${places[@]}"; do
+        [[ ${place% *} == *-$window ]] || continue
+        x=${place#* } y=${place##*,}
+        x=${x%,*}
+        [ -n "$reference" ] || reference=$x,$y
+        if ((x - ${reference%,*} > 1 || ${reference%,*} - x > 1)) ||
+            { [[ $program != *.exe ]] && ((y - ${reference#*,} > 1 || ${reference#*,} - y > 1)); }; then
+            fail "${place% *}: the $window window is at $x,$y, at 100 % at $reference"
+        fi
+    done
 done
-echo "ok   the main window is at the same place at every scale: ${places[*]}"
+echo "ok   both windows are at the same place at every scale: ${places[*]}"
 
 python3 "$here/screen_ink.py" measure "$work" "${scales[0]%=*}" "${scales[@]}"

@@ -27,12 +27,18 @@ class Picture:
         return self.pixels[start:start + 4 * width]
 
     def rgb(self, x, y):
-        blue, green, red = self.pixels[y * self.bytes_per_line + 4 * x:][:3]
-        return red, green, blue
+        at = y * self.bytes_per_line + 4 * x
+        return self.pixels[at + 2], self.pixels[at + 1], self.pixels[at]
+
+    def rgb_row(self, y):
+        """A whole row as PNG stores it: red, green, blue, a byte each."""
+        stored = self.row_bytes(y, 0, self.width)
+        row = bytearray(3 * self.width)
+        row[0::3], row[1::3], row[2::3] = stored[2::4], stored[1::4], stored[0::4]
+        return bytes(row)
 
     def png(self):
-        rows = b"".join(b"\0" + bytes(c for x in range(self.width) for c in self.rgb(x, y))
-                        for y in range(self.height))
+        rows = b"".join(b"\0" + self.rgb_row(y) for y in range(self.height))
         chunk = lambda kind, body: (struct.pack(">I", len(body)) + kind + body +
                                     struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
         header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
