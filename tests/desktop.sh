@@ -10,12 +10,14 @@ desktop_pids=()
 # test waits for what it needs as long as that takes and no longer. Returns 1 when the time
 # is up. A function given as the command runs in this shell and may leave what it found in
 # a variable. Usage: wait_for SECONDS COMMAND [ARGS...]
+# Every 50 ms; a command that reads the screen, which costs a capture and a Python, is run
+# with poll=0.2 set instead, as one of the tests running beside it would otherwise starve.
 wait_for() {
     local deadline=$(($(now_us) + $1 * 1000000))
     shift
     until "$@"; do
         (($(now_us) < deadline)) || return 1
-        sleep 0.05
+        sleep "${poll:-0.05}"
     done
 }
 # Microseconds since the epoch; the decimal sign of EPOCHREALTIME follows the locale.
@@ -31,7 +33,8 @@ start_x() {
     export DISPLAY=":$(head -n1 "$1/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
     if [ "${2:-}" = openbox ]; then
-        openbox --sm-disable >/dev/null 2>&1 &
+        # Its cache (a log of sessions) in the scratch folder, not the user's.
+        XDG_CACHE_HOME=$1 openbox --sm-disable >/dev/null 2>&1 &
         desktop_pids+=($!)
         wait_for 10 window_manager_runs || { echo "openbox did not start" >&2; return 1; }
     fi
@@ -47,6 +50,18 @@ stop_x() {
     desktop_pids=()
 }
 
+# Waits for what a test started in the background, once told to end, to have ended; what has
+# not within 10 s is named and killed, so that a server stuck on its way out cannot hold a
+# passed test until CTest's timeout.
+reap() {
+    if ! wait_for 10 no_job_runs; then
+        echo "still running 10 s after being told to end, so killed: $(jobs -r)" >&2
+        kill -KILL $(jobs -rp) 2>/dev/null
+    fi
+    wait 2>/dev/null
+}
+no_job_runs() { [ -z "$(jobs -rp)" ]; }
+
 # A scenario's own desktop: a scratch folder ($work) and an X server with a window manager,
 # all of it stopped and removed when the scenario ends, with the program it started
 # ($app_pid; under Wine, everything in its prefix).
@@ -60,7 +75,7 @@ close_session() {
     [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
     [[ ${program:-} == *.exe ]] && wineserver -k 2>/dev/null
     stop_x
-    wait 2>/dev/null
+    reap
     rm -rf "$work"
 }
 
@@ -103,7 +118,7 @@ time_on_screen() {
 # 3 s. Once it has, the window has been drawn. Changes come from its first drawing, its
 # labels' first filling ("Loading..." until then) and then each tick: the third change at
 # the latest is between two times.
-wait_clock_change() { wait_for 3 time_shown_other "$1" "$(time_on_screen "$1")"; }
+wait_clock_change() { poll=0.2 wait_for 3 time_shown_other "$1" "$(time_on_screen "$1")"; }
 time_shown_other() { [ "$(time_on_screen "$1")" != "$2" ]; }
 
 # Keys and clicks need no pause after them: the X server hands a program its input in the

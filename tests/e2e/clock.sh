@@ -4,7 +4,7 @@
 # Under the regional setting given, the labels under the code box show the time and the date
 # as that setting writes them, and then a later time, read the way a screen reader reads
 # them. The C library's own `date` under the same setting is the judge.
-# Run inside a D-Bus session: dbus-run-session -- clock.sh PROGRAM LOCALE
+# Run inside a D-Bus session of its own: own_dbus_session.sh clock.sh PROGRAM LOCALE
 locale=$2
 here=$(dirname "$0")
 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
@@ -21,7 +21,7 @@ main=$(find_window "Varnok - [Qeb]")
 labels_show_now() {
     local from to t labels
     from=$(date +%s)
-    mapfile -t labels < <(/usr/bin/python3 "$here/read_labels.py" "$app_pid" "Varnok - [Qeb]" 2>/dev/null)
+    mapfile -t labels < <(/usr/bin/python3 "$here/read_labels.py" "$app_pid" "Varnok - [Qeb]" 2>"$work/read.err")
     to=$(date +%s)
     [ ${#labels[@]} -eq 2 ] || return 1
     time=${labels[0]} date=${labels[1]}
@@ -34,10 +34,10 @@ labels_show_now() {
 labels_show_later() { labels_show_now && [ "$time" != "$1" ]; }
 
 time= date=
-wait_for 5 labels_show_now ||
-    fail "under $locale the labels read '$time' and '$date'; date says '$(date +%X)' and '$(date +%x)'"
+poll=0.2 wait_for 20 labels_show_now ||
+    fail "under $locale the labels read '$time' and '$date'; date says '$(date +%X)' and '$(date +%x)' $(tail -n 3 "$work/read.err")"
 first=$time
-wait_for 5 labels_show_later "$first" ||
+poll=0.2 wait_for 20 labels_show_later "$first" ||
     fail "under $locale the labels read '$time' and '$date' after '$first'; date says '$(date +%X)' and '$(date +%x)'"
 
 press ctrl+q

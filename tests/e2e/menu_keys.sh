@@ -6,7 +6,7 @@
 # then copies 10632. F10 and Right reach "Авторы", and Enter shows "CopyRight". F10 and Esc
 # leave the bar for the control that had the focus. Each item the keys reach is shown, and
 # announced on the accessibility bus. Ctrl+Q ends the program with status 0.
-# Run inside a D-Bus session: dbus-run-session -- menu_keys.sh PROGRAM
+# Run inside a D-Bus session of its own: own_dbus_session.sh menu_keys.sh PROGRAM
 # A Windows program runs under Wine, which has no way to the accessibility bus: there what
 # the keys do is checked on the screen, not what a screen reader hears.
 here=$(dirname "$0")
@@ -42,7 +42,7 @@ look() {
 looks() { [ "$(look)" = "$1" ]; }
 # The window's look once it has stopped changing: the same in two pictures a moment apart.
 settled_look() {
-    wait_for 5 look_settles || fail "the main window did not stop changing"
+    poll=0.2 wait_for 5 look_settles || fail "the main window did not stop changing"
     echo "$settled"
 }
 look_settles() {

@@ -22,6 +22,9 @@ def labels(node):
 
 def main():
     pid, title = int(sys.argv[1]), sys.argv[2]
+    # A call to the program gets 0.8 s by default, which a program starved by the tests
+    # running beside it can miss; a screen reader waits longer too.
+    Atspi.set_timeout(10000, 30000)
     desktop = Atspi.get_desktop(0)
     for n in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(n)

@@ -22,7 +22,7 @@ cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
     stop_x
-    wait 2>/dev/null
+    reap
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -106,12 +106,18 @@ wayland_clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" =
 wait_for 10 wayland_clipboard_holds 2560 ||
     fail "the Wayland clipboard holds '$(timeout 5 wl-paste --no-newline 2>/dev/null)'"
 
-# Where Weston shows the window once it has left the place given, waiting for the program
-# to draw itself anew there; nothing if it stays.
+# Where Weston shows the window once it has left the place given and settled, waiting for the
+# program to draw itself anew there; nothing if it stays. A busy machine shows the window
+# moved before it is resized: a place that has not lasted 0.3 s is not yet where it goes.
 moved_from() {
-    wait_for 10 weston_shows_elsewhere "$1" "$2" && echo "$place"
+    wait_for 10 weston_settled_elsewhere "$1" "$2" && echo "$place"
 }
-weston_shows_elsewhere() { weston_shows "$1" && [ "$place" != "$2" ]; }
+weston_settled_elsewhere() {
+    weston_shows "$1" && [ "$place" != "$2" ] || return 1
+    local seen=$place
+    sleep 0.3
+    weston_shows "$1" && [ "$place" = "$seen" ]
+}
 
 # Maximised with its title bar's button, then restored, the program going on all the while.
 maximise_and_restore() {

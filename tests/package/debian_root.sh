@@ -1,23 +1,27 @@
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that need a freshly made Debian 12, as a newcomer's machine would be.
-# The root is made once per build tree with debootstrap and kept as a tarball, so that every
-# test unpacks an untouched copy of its own; the packages apt downloads into a copy are kept
-# beside the tarball, so that the next copy does not download them again. Needs root and the
-# network: without root the test is skipped (77).
+# The root is made once per build tree with debootstrap and kept as a tarball
+# (debian_root_tarball.sh), so that every test unpacks an untouched copy of its own; the packages apt downloads into a copy are kept
+# beside the tarball, so that the next copy does not download them again. Two tests take turns
+# only to make the tarball and to take or keep packages, and otherwise run side by side. Needs
+# root and the network: without root the test is skipped (77).
 # Usage: . debian_root.sh BUILD_DIR   (sets $work, a scratch folder, and $root, the copy)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
 
 cache=$1/debian-root
-work=$(mktemp -d)
+mkdir -p "$cache/archives/partial"
+# Beside the kept packages, so that a copy takes them as links, not copies.
+work=$(mktemp -d "$cache/work.XXXX")
 root=$work/root
 mounts=()
 pids=()
 
 finish() {
     local i
+    keep_packages
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     stop_x
     wait 2>/dev/null || true
@@ -26,7 +30,7 @@ finish() {
     if grep -q " $work/" /proc/mounts; then
         echo "$work is still mounted; left in place" >&2
     else
-        rm -rf "$work"
+        rm -rf --one-file-system "$work"
     fi
 }
 trap finish EXIT
@@ -38,31 +42,25 @@ mount_in_root() { # SOURCE FOLDER-IN-ROOT [mount options...]
     mounts+=("$root$2")
 }
 
-# The same mirror and suites as this machine's, so that both install the same versions.
-make_root_tarball() {
-    local mirror fresh=$cache/fresh
-    mirror=$(sed -n 's/^URIs: *\(http[^ ]*debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
-    rm -rf "$fresh"
-    debootstrap --variant=minbase bookworm "$fresh" "${mirror:-http://deb.debian.org/debian}" >"$cache/debootstrap.log" 2>&1 ||
-        { tail -n 20 "$cache/debootstrap.log"; return 1; }
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        cp /etc/apt/sources.list.d/debian.sources "$fresh/etc/apt/sources.list.d/"
-        rm -f "$fresh/etc/apt/sources.list"
-    fi
-    rm -rf "$fresh"/var/cache/apt/archives/*.deb
-    tar -C "$fresh" -cf "$cache/bookworm.tar.part" . && mv "$cache/bookworm.tar.part" "$cache/bookworm.tar"
-    rm -rf "$fresh"
+# The packages apt downloaded into this copy, kept for the next one.
+keep_packages() {
+    [ -d "$root/var/cache/apt/archives" ] || return 0
+    flock 9
+    find "$root/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -exec cp -n -l {} "$cache/archives/" \;
+    flock -u 9
 }
 
-mkdir -p "$cache/archives/partial"
-# Only one test at a time makes the tarball or runs apt over the kept packages.
+"$(dirname "${BASH_SOURCE[0]}")/debian_root_tarball.sh" "$1"
+# One test at a time takes its copy and the kept packages.
 exec 9>"$cache/lock"
 flock 9
-[ -f "$cache/bookworm.tar" ] || make_root_tarball
 mkdir "$root"
 tar -C "$root" -xf "$cache/bookworm.tar"
+find "$cache/archives" -maxdepth 1 -name '*.deb' -exec cp -l {} "$root/var/cache/apt/archives/" \;
+flock -u 9
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount_in_root "$cache/archives" /var/cache/apt/archives --bind
+# The copy is thrown away at the end: dpkg need not wait for every file it writes to reach the disk.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 mount_in_root proc /proc -t proc
 
 # Runs a command as root inside the copy, with a login's bare environment and no display.
