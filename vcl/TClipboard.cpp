@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 
 namespace {
-TClipboard *Replacement = nullptr;
+TClipboard *ReplacementClipboard = nullptr;
 } // namespace
 
 void TClipboard::SetAsText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
@@ -15,7 +15,7 @@ void TClipboard::SetAsText(const QString &text) { QGuiApplication::clipboard()->
 TClipboard &TClipboard::Current()
 {
     static TClipboard system;
-    return Replacement ? *Replacement : system;
+    return ReplacementClipboard ? *ReplacementClipboard : system;
 }
 
-void TClipboard::Replace(TClipboard *clipboard) { Replacement = clipboard; }
+void TClipboard::Replace(TClipboard *clipboard) { ReplacementClipboard = clipboard; }

@@ -4,7 +4,7 @@
 #include "TClock.h"
 
 namespace {
-const TClock *Replacement = nullptr;
+const TClock *ReplacementClock = nullptr;
 } // namespace
 
 QDateTime TClock::Now() const { return QDateTime::currentDateTime(); }
@@ -12,7 +12,7 @@ QDateTime TClock::Now() const { return QDateTime::currentDateTime(); }
 const TClock &TClock::Current()
 {
     static const TClock system;
-    return Replacement ? *Replacement : system;
+    return ReplacementClock ? *ReplacementClock : system;
 }
 
-void TClock::Replace(const TClock *clock) { Replacement = clock; }
+void TClock::Replace(const TClock *clock) { ReplacementClock = clock; }
