@@ -144,16 +144,19 @@ click_bar() { click_at "$1" "$2" $(($(menu_height "$1") / 2)); }
 click_menu() { click_bar "$1" 20; }    # "Меню"
 click_authors() { click_bar "$1" 70; } # "Авторы"
 
-# The visible windows of process $app_pid other than those given: a drop-down just opened.
+# A visible window of the program other than those given, the first of which is one of its
+# own: a drop-down just opened.
 new_window() {
     wait_for 10 unknown_window "$@" || fail "no new window opened"
     echo "$found"
 }
 
-# Sets $found to a visible window of process $app_pid other than those given, if there is one.
+# Sets $found to a visible window of the program other than those given, if there is one. The
+# program is the process of the first window given (under Wine not $app_pid, which starts it).
 unknown_window() {
-    local id k known
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+    local id k known pid
+    pid=$(xdotool getwindowpid "$1" 2>/dev/null) || return 1
+    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
         known=0
         for k in "$@"; do [ "$id" = "$k" ] && known=1; done
         [ $known -eq 0 ] && { found=$id; return 0; }
@@ -213,10 +216,23 @@ keeper_serving() {
 # in the prefix that WINEPREFIX names.
 run_program() {
     if [[ $1 == *.exe ]]; then
-        wine "$@" &
+        # Through Windows' `start /wait`, whose exit status is the program's own exit code. Wine
+        # kills the Unix process of a program that has not gone a second after it ended (its
+        # wineserver's SIGKILL timer), which a busy machine can miss; that process's status is
+        # then 137, whatever the program's was.
+        wine start /wait /unix "$@" &
     else
         "$@" &
     fi
+}
+
+# Ends the program at once, not as a user ends it: under Wine, everything in its prefix, as
+# the program itself is not a child of this shell.
+stop_program() {
+    kill "$app_pid" 2>/dev/null
+    [[ ${program:-} == *.exe ]] && wineserver -k 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=
 }
 
 ended() { ! kill -0 "$1" 2>/dev/null; }

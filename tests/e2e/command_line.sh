@@ -30,9 +30,7 @@ describe() {
     xprop -id "$main" _NET_WM_ICON | md5sum
     menu=$(menu_height "$main")
     xwd -id "$main" -silent | python3 "$here/pixels.py" "0,0,216,$((menu + 117))" "216,0,79,$((menu + 80))"
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null
-    app_pid=
+    stop_program
 }
 
 describe >"$work/plain"

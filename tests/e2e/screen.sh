@@ -92,11 +92,7 @@ capture() {
 run_at() {
     local name=$1 main authors
     # The clock in Russian formats: the same length at every time of day.
-    if [[ $program == *.exe ]]; then
-        env LC_ALL=ru_RU.UTF-8 wine "$program" >"$work/program.log" 2>&1 &
-    else
-        env LC_ALL=ru_RU.UTF-8 "$program" >"$work/program.log" 2>&1 &
-    fi
+    LC_ALL=ru_RU.UTF-8 run_program "$program" >"$work/program.log" 2>&1
     app_pid=$!
     main=$(find_window "Varnok - [Qeb]")
     places+=("$name-main $(place_of "$main")")
