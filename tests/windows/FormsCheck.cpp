@@ -85,5 +85,7 @@ int main(int argc, char *argv[])
     Form2->Show();
     CheckWindow(*Form1, QSize(295, 117), QPoint(190, 107), scale);
     CheckWindow(*Form2, QSize(243, 123), QPoint(221, 234), scale);
+    // The verdict, also as the last line: under Wine the exit status can be lost (forms.sh).
+    std::printf("done: %d problems\n", Problems);
     return Problems ? 1 : 0;
 }

@@ -13,6 +13,14 @@ trap 'exit 1' TERM INT # a timeout still resets Windows' dpi
 wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || fail "Wine took no dpi"
 wineserver -w
 start_x "$work" || exit 1
-wine "$1" "$dpi" | tr -d '\r'
+wine "$1" "$dpi" | tr -d '\r' | tee "$work/said"
 status=${PIPESTATUS[0]}
+# Wine kills the Unix process of a program that has not gone a second after it ended (its
+# wineserver's SIGKILL timer), which a busy machine can miss: status 137 after the check's
+# last line is Wine's, and that line is the verdict.
+last=$(tail -n1 "$work/said")
+if [ "$status" -eq 137 ] && [[ $last == "done: "* ]]; then
+    [ "$last" = "done: 0 problems" ]
+    exit
+fi
 exit "$status"
