@@ -64,7 +64,8 @@ scale_to() {
         echo "Xft.dpi: ${1#xft:}" | xrdb -nocpp -merge || fail "xrdb could not set Xft.dpi"
         factor=$(awk -v dpi="${1#xft:}" 'BEGIN { print dpi / 96 }') ;;
     dpi:*)
-        wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "${1#dpi:}" /f >/dev/null 2>&1 || fail "Wine took no dpi"
+        wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "${1#dpi:}" /f >"$work/reg.log" 2>&1 ||
+            fail "Wine took no dpi (status $?): $(tail -n 5 "$work/reg.log")"
         wineserver -w
         factor=$(awk -v dpi="${1#dpi:}" 'BEGIN { print dpi / 96 }') ;;
     *) fail "no such scale: $1" ;;
