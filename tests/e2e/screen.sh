@@ -30,9 +30,11 @@ trap finish EXIT
 trap 'exit 1' TERM INT # a timeout still resets Windows' dpi
 start_x "$work" openbox || fail "the X server did not start"
 # A window of another program, away from the windows, to take the focus from them.
-xmessage -geometry +960+700 -name elsewhere "elsewhere" >/dev/null 2>&1 &
+xmessage -geometry +960+700 -name elsewhere "elsewhere" >"$work/elsewhere.log" 2>&1 &
 desktop_pids+=($!)
-elsewhere=$(find_window "elsewhere")
+wait_for 20 window_titled "elsewhere" ||
+    fail "xmessage showed no window titled 'elsewhere' in 20 s$(ended $! && echo "; it ended: $(cat "$work/elsewhere.log")")"
+elsewhere=$found
 
 is_active() { [ "$(xdotool getactivewindow 2>&1)" = "$1" ]; }
 
