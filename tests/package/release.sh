@@ -5,11 +5,12 @@
 # released; the release holds the files it should, with their checksums. A release whose
 # source cannot be fetched fails, saying so, and leaves the earlier dist/ whole. Then the
 # release is checked as someone who downloaded it would, with scripts/release --verify, in
-# another folder on another kind of file system (a tmpfs, where the release was made on the
-# build tree's) and with a caller's compiler flags that must change nothing: every file is made
-# again the same, byte for byte, but for the zip, which was changed on purpose and is found
-# out. A tree with uncommitted changes, a missing tool, and a folder that is not a whole release
-# are refused with a message. The release is left in OUT for the tests that look into it.
+# another folder on another kind of file system than the build tree's, where it was made (a
+# tmpfs of its own, or in a chroot one already there), and with a caller's compiler flags that
+# must change nothing: every file is made again the same, byte for byte, but for the zip, which
+# was changed on purpose and is found out. A tree with uncommitted changes, a missing tool, and
+# a folder that is not a whole release are refused with a message. The release is left in OUT
+# for the tests that look into it.
 # Usage: release.sh SOURCE_DIR OUT
 set -uo pipefail
 source="$1" out="$2"
@@ -43,16 +44,25 @@ release uncommitted && fail "a tree with uncommitted changes was released"
 expect_in uncommitted "not committed; a release is of a commit"
 [ -e "$clone/dist" ] && fail "a refused release left dist/ behind"
 git -C "$clone" checkout --quiet README.md
-# A machine without ninja, as the release sees it: in a mount namespace of the test's own, an
-# empty file that cannot be run stands in its place.
+# The test's own mounts (an empty file over ninja, a tmpfs to verify on) are made in a mount
+# namespace that nobody else sees. In a chroot, whose / is no mount point, unshare cannot make
+# one whose mounts are sure to stay in it, so none are made there (see below).
 if [ "$(id -u)" -eq 0 ]; then mount_ns=(unshare --mount --propagation private); else mount_ns=(unshare --mount --map-root-user); fi
-: >"$work/not-a-program"
-without_ninja() { mount --bind "$work/not-a-program" "$(command -v ninja)" && cd "$clone" && TMPDIR=$work/tmp scripts/release; }
-export -f without_ninja
+no_namespace=$("${mount_ns[@]}" true 2>&1) && no_namespace=""
 export work clone
-"${mount_ns[@]}" bash -c without_ninja >"$work/without-ninja.log" 2>&1 && fail "released without ninja"
-expect_in without-ninja "ninja is missing: install the Debian package ninja-build"
-echo "refused: uncommitted changes, and a missing tool, each with its message"
+# A machine without ninja, as the release sees it: an empty file that cannot be run stands in
+# its place.
+if [ -z "$no_namespace" ]; then
+    : >"$work/not-a-program"
+    without_ninja() { mount --bind "$work/not-a-program" "$(command -v ninja)" && cd "$clone" && TMPDIR=$work/tmp scripts/release; }
+    export -f without_ninja
+    "${mount_ns[@]}" bash -c without_ninja >"$work/without-ninja.log" 2>&1 && fail "released without ninja"
+    expect_in without-ninja "ninja is missing: install the Debian package ninja-build"
+    echo "refused: uncommitted changes, and a missing tool, each with its message"
+else
+    echo "refused: uncommitted changes, with its message"
+    echo "not tried here: a missing tool, as no mount namespace of the test's own can be made (${no_namespace:-unshare failed})"
+fi
 
 started=$SECONDS
 release made || { tail -n 20 "$work/made.log"; fail "scripts/release failed"; }
@@ -104,33 +114,57 @@ expect_in partial "changed: varnok_${version}_amd64.deb"
 echo "refused: a folder without SHA256SUMS, a file missing, a file changed, each named"
 
 # Made again from the release's own files, elsewhere: every file the same but the zip, which
-# is changed here as a forged one would be, SHA256SUMS made again to match it.
-verify_on_tmpfs() {
-    mount -t tmpfs -o size=2g varnok-verify "$work/elsewhere" || return 2
-    mkdir "$work/elsewhere/tmp" "$work/elsewhere/downloaded"
-    cp "$dist"/* "$work/elsewhere/downloaded/"
-    python3 - "$work/elsewhere/downloaded/varnok-$version-windows-x64.zip" <<'FORGE'
+# is changed here as a forged one would be, SHA256SUMS made again to match it. Elsewhere is
+# another kind of file system than the build tree's: a tmpfs mounted in the test's own mount
+# namespace or, where none can be made, a folder on a file system of another kind that is
+# already there (a chroot's /tmp is one).
+verify_in() {
+    local elsewhere=$1 files
+    mkdir "$elsewhere/tmp" "$elsewhere/downloaded"
+    cp "$dist"/* "$elsewhere/downloaded/"
+    python3 - "$elsewhere/downloaded/varnok-$version-windows-x64.zip" <<'FORGE'
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], "a") as z:
     z.writestr("extra.txt", "not made by the release\n")
 FORGE
-    local files
-    files=$(cut -c67- "$work/elsewhere/downloaded/SHA256SUMS")
-    (cd "$work/elsewhere/downloaded" && sha256sum -- $files >SHA256SUMS)
-    echo "verifying on $(stat -f -c %T "$work/elsewhere")"
-    cd "$clone" && TMPDIR=$work/elsewhere/tmp CXXFLAGS=-O0 CPPFLAGS=-DFORGED LDFLAGS=-Wl,--build-id=sha1 GZIP=-1 \
-        CMAKE_TOOLCHAIN_FILE=/nonexistent.cmake CMAKE_BUILD_TYPE=Debug scripts/release --verify "$work/elsewhere/downloaded"
+    files=$(cut -c67- "$elsewhere/downloaded/SHA256SUMS")
+    (cd "$elsewhere/downloaded" && sha256sum -- $files >SHA256SUMS)
+    echo "verifying on $(stat -f -c %T "$elsewhere")"
+    cd "$clone" && TMPDIR=$elsewhere/tmp CXXFLAGS=-O0 CPPFLAGS=-DFORGED LDFLAGS=-Wl,--build-id=sha1 GZIP=-1 \
+        CMAKE_TOOLCHAIN_FILE=/nonexistent.cmake CMAKE_BUILD_TYPE=Debug scripts/release --verify "$elsewhere/downloaded"
+}
+verify_on_tmpfs() {
+    mount -t tmpfs -o size=2g varnok-verify "$work/elsewhere" || return 2
+    verify_in "$work/elsewhere"
+}
+# A folder on a file system of another kind than the build tree's, with room for a release.
+other_file_system() {
+    local dir
+    for dir in "${TMPDIR:-/tmp}" /tmp /dev/shm /var/tmp; do
+        [ -d "$dir" ] && [ -w "$dir" ] && [ "$(stat -f -c %T "$dir")" != "$(stat -f -c %T "$work")" ] &&
+            [ "$(df --output=avail -k "$dir" | tail -n 1)" -gt 2000000 ] && mktemp -d "$dir/varnok-verify.XXXX" && return
+    done
+    return 1
 }
 mkdir "$work/elsewhere"
-export -f verify_on_tmpfs
+export -f verify_in verify_on_tmpfs
 export dist version
 started=$SECONDS
-"${mount_ns[@]}" bash -c verify_on_tmpfs >"$work/verify.log" 2>&1
-status=$?
+if [ -z "$no_namespace" ]; then
+    "${mount_ns[@]}" bash -c verify_on_tmpfs >"$work/verify.log" 2>&1
+    status=$?
+    [ $status -eq 2 ] && grep -q "mount" "$work/verify.log" && { cat "$work/verify.log"; fail "could not mount a tmpfs to verify on"; }
+else
+    elsewhere=$(other_file_system) ||
+        fail "no mount namespace of the test's own can be made (${no_namespace:-unshare failed}), and no folder on another kind of file system than $(stat -f -c %T "$work") has 2 GB free"
+    trap 'rm -rf "$work" "$elsewhere"' EXIT
+    (verify_in "$elsewhere") >"$work/verify.log" 2>&1
+    status=$?
+fi
 cat "$work/verify.log"
-[ $status -eq 2 ] && grep -q "mount" "$work/verify.log" && fail "could not mount a tmpfs to verify on"
 [ $status -ne 0 ] || fail "the verify passed a changed zip"
-grep -q "^verifying on tmpfs" "$work/verify.log" || fail "the release was not verified on a tmpfs"
+grep -q "^verifying on " "$work/verify.log" || fail "the release was not verified"
+grep -q "^verifying on $(stat -f -c %T "$work")\$" "$work/verify.log" && fail "the release was verified on the file system it was made on"
 said() { awk -v word="$1" -v file="$2" '$1 == word && $2 == file { found = 1 } END { exit !found }' "$work/verify.log"; }
 said DIFFERS "varnok-$version-windows-x64.zip" || fail "the changed zip was not found out"
 grep -q "extra.txt" "$work/verify.log" || fail "the verify did not show how the zip differs"
