@@ -3,6 +3,7 @@
 
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 
@@ -19,6 +20,13 @@ constexpr const char *Substitutes[] = {
     "/usr/share/wine/fonts/ms_sans_serif.ttf", // "MS Sans Serif"
     "/usr/share/wine/fonts/tahoma.ttf",        // "Tahoma"
 };
+
+#ifdef Q_OS_WIN
+// The widgets whose font Qt takes from Windows' settings and that the program shows: the
+// menus, a message box, a tool tip; nullptr for every other.
+constexpr const char *SettingsFontClasses[] = {nullptr,     "QMenuBar",    "QMenu",
+                                               "QMenuItem", "QMessageBox", "QTipLabel"};
+#endif
 
 } // namespace
 
@@ -51,8 +59,20 @@ void LoadSubstituteFonts()
     // Every Windows has Tahoma; Wine without Windows' fonts, as on Linux or macOS, has none,
     // and would draw every caption in a serif face, the windows grown to hold it. The
     // program carries Wine's own Tahoma, of the same metrics, for that.
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        return;
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+    // That Tahoma is one in memory, whose tables DirectWrite under Wine cannot read
+    // ("TryGetFontTable failed"): a font drawn by DirectWrite, as Qt draws one of default
+    // hinting on a scaled screen, falls back from it to another face, a serif one. The fonts
+    // Qt takes from Windows' settings, the menus' among them, name "MS Shell Dlg", which
+    // Windows' font substitutes make this Tahoma: they are drawn by GDI, as the windows'
+    // own fonts are.
+    for (const char *widgetClass : SettingsFontClasses) {
+        QFont font = QApplication::font(widgetClass);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        QApplication::setFont(font, widgetClass);
+    }
 #else
     for (const char *substitute : Substitutes) {
         const QString file = QString::fromLatin1(substitute);

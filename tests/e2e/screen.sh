@@ -8,7 +8,7 @@
 # main window's captions with another program's window active, so that no focus frame or
 # cursor is drawn on them. screen_ink.py then measures every text's ink
 # against its ink at 100 %. Both windows must also appear at the same place of the screen at
-# every scale.
+# every scale. The menu "Меню" is opened and captured too, to see what face menus are drawn in.
 # Usage: screen.sh PROGRAM SCALE...   (the first SCALE is the 100 % one the others are held to)
 #   SCALE is "plain" (the screen as it is), "factor:F" (Qt's QT_SCALE_FACTOR), "xft:DPI" (the
 #   desktop's Xft.dpi) or, for a Windows program under Wine, "dpi:DPI" (Windows' display
@@ -93,7 +93,7 @@ capture() {
 
 # One scale: the program from its start to its end, captured on the way.
 run_at() {
-    local name=$1 main authors
+    local name=$1 main authors menu
     # The clock in Russian formats: the same length at every time of day.
     LC_ALL=ru_RU.UTF-8 run_program "$program" >"$work/program.log" 2>&1
     app_pid=$!
@@ -118,6 +118,11 @@ run_at() {
     active=$(capture "$main" "$name-main-active" main)
     press shift+Tab 4 0 9 6 Tab # into the code box, whose code is selected, replaced; on to "Код"
     capture "$main" "$name-main-typed" main "$active" >/dev/null
+    press F10 Down # "Меню" opened from the keyboard
+    menu=$(new_window "$main")
+    capture "$menu" "$name-menu" menu >/dev/null
+    press Escape Escape
+    wait_for 10 hidden "$menu" || fail "the menu stayed open after Escape"
     press ctrl+q
     expect_exit 0
     [[ $program == *.exe ]] && wineserver -w

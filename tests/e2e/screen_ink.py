@@ -9,13 +9,14 @@ must be as wide and as tall as at 100 % times the scale, within a tolerance that
 unscaled (80 % or less at 125 %) or piled on one spot fail; its strokes must be at least as
 long, which glyphs with an edge cut off are not; and it must not run into the end of its
 control, or of the window for a label, which would be text cut off. Each window must have
-its laid-out size times the scale.
+its laid-out size times the scale. The menu bar and an open menu must be drawn in a sans
+face, as the windows are: their letters' stems stand on no feet, as a serif face's do.
 
 Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
-         FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd and NAME-authors.xwd for every
-         scale name; REFERENCE is the name of the 100 % captures. With SCREENSHOTS set to a
+         FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd, NAME-authors.xwd and
+         NAME-menu.xwd (the menu "Меню" open) for every scale name; REFERENCE is the name of the 100 % captures. With SCREENSHOTS set to a
          folder, the captures are also written there as PNG.
-       screen_ink.py fingerprint FILE main|authors FACTOR
+       screen_ink.py fingerprint FILE main|authors|menu FACTOR
          prints a fingerprint of what a capture shows, the clock's place left out: it ticks.
 """
 import hashlib
@@ -31,6 +32,10 @@ MAIN_CLIENT = (295, 117)
 AUTHORS_CLIENT = (243, 123)
 TOLERANCE = (0.85, 1.2)
 STROKES = 0.85
+# A sans face's stems stand on no feet: at most this share of them may seem to, where a
+# stroke ends at the baseline beside a stem. A serif face's stand on feet by half or more.
+FEET = 0.25
+CAPTURES = ("main-code", "main-typed", "authors", "menu")
 
 
 @dataclass(frozen=True)
@@ -113,11 +118,65 @@ def ink_box(picture, origin, place, scale, kind):
     return Ink(found[0] - x0, found[2] - found[0] + 1, found[3] - found[1] + 1, pixels, x1 - x0)
 
 
+def text_lines(picture, box):
+    """The lines of text in a box, as (top, bottom) rows: runs of rows that hold something
+    other than the box's ground, between rows that hold nothing else."""
+    x0, y0, x1, y1 = box
+    ground = Counter(picture.rgb(x, y) for y in range(y0, y1) for x in range(x0, x1)).most_common(1)[0][0]
+    lines, top = [], None
+    for y in range(y0, y1 + 1):
+        blank = y == y1 or all(picture.rgb(x, y) == ground for x in range(x0, x1))
+        if not blank and top is None:
+            top = y
+        elif blank and top is not None:
+            lines.append((top, y))
+            top = None
+    return lines
+
+
+def feet(picture, box):
+    """Of the letters' stems in a box of text, how many stand on feet, and how many there are.
+    A stem is a column of ink that rises from the baseline over most of the letters' height;
+    it stands on feet when the baseline's ink runs out past it on both sides, where two rows
+    higher there is none. Each line is read against its own ground, so that the text of a
+    highlighted item, lighter than its ground, is left out."""
+    x0, x1 = box[0], box[2]
+    stems = footed = 0
+    for top, bottom in text_lines(picture, box):
+        ground = sum(Counter(picture.rgb(x, y) for y in range(top, bottom)
+                             for x in range(x0, x1)).most_common(1)[0][0]) / 3
+        ink = lambda x, y: x0 <= x < x1 and top <= y < bottom and sum(picture.rgb(x, y)) / 3 < ground - 40
+        per_row = [sum(ink(x, y) for x in range(x0, x1)) for y in range(top, bottom)]
+        if not any(per_row):
+            continue
+        first = next(top + i for i, n in enumerate(per_row) if n)
+        base = max(top + i for i, n in enumerate(per_row) if n >= max(per_row) / 2)
+        height = base - first + 1
+
+        def stem(x):
+            y = base
+            while y >= first and ink(x, y):
+                y -= 1
+            return base - y >= 0.6 * height
+
+        x = x0
+        while x < x1:
+            if stem(x):
+                left = x
+                while x + 1 < x1 and stem(x + 1):
+                    x += 1
+                stems += 1
+                footed += (ink(left - 1, base) and ink(x + 1, base) and not ink(left - 1, base - 2)
+                           and not ink(x + 1, base - 2))
+            x += 1
+    return footed, stems
+
+
 def fingerprint(path, window, scale):
     picture = Picture.read(path)
     scale = float(scale)
     clock_x, clock_y = int(216 * scale), client_of(picture, window, scale)[1] + int(80 * scale)
-    if window == "authors":
+    if window != "main":
         clock_x, clock_y = picture.width, picture.height
     digest = hashlib.sha256()
     for y in range(picture.height):
@@ -130,7 +189,7 @@ def measure(folder, reference, *scales):
     factors = dict(item.split("=") for item in scales)
     factors = {name: float(value) for name, value in factors.items()}
     pictures = {(name, capture): Picture.read(os.path.join(folder, f"{name}-{capture}.xwd"))
-                for name in factors for capture in ("main-code", "main-typed", "authors")}
+                for name in factors for capture in CAPTURES}
     shots = os.environ.get("SCREENSHOTS")
     if shots:
         os.makedirs(shots, exist_ok=True)
@@ -158,6 +217,19 @@ def measure(folder, reference, *scales):
             picture = pictures[(name, text.capture)]
             inks[(name, text.name)] = ink_box(picture, client_of(picture, text.capture, scale), text.place,
                                               scale, text.ink)
+    for name, scale in factors.items():
+        # The menu bar of the window while it is active, where its text is not greyed; the open
+        # menu without its frame.
+        typed = pictures[(name, "main-typed")]
+        menu = pictures[(name, "menu")]
+        margin = round(4 * scale)
+        for what, picture, box in (
+                ("the menu bar", typed, (0, 0, min(typed.width, round(120 * scale)), client_of(typed, "main", scale)[1])),
+                ("the menu \"Меню\"", menu, (margin, margin, menu.width - margin, menu.height - margin))):
+            footed, stems = feet(picture, box)
+            report(stems >= 5 and footed <= FEET * stems,
+                   f"{name}: {what} is drawn in a sans face: {footed} of its letters' {stems} stems stand on feet"
+                   + ("" if stems >= 5 else ", too few to tell: no text found"))
     for name, scale in factors.items():
         for text in TEXTS:
             one, here = inks[(reference, text.name)], inks[(name, text.name)]
