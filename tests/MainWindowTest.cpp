@@ -25,9 +25,16 @@ private slots:
             QVERIFY(!window.Box(row)->isEnabled());
         }
         QCOMPARE(window.CodeBox()->Text(), QString());
-        QCOMPARE(window.Find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Loading..."));
-        QCOMPARE(window.Find<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Loading..."));
         QCOMPARE(QApplication::focusWidget(), window.Box(1));
+    }
+
+    void ClockSaysLoadingUntilItsFirstTick()
+    {
+        // Not shown, and no event handled since it was made: its timers cannot have ticked,
+        // however slow the machine is to show a window.
+        TForm1 form;
+        for (const char *label : {"Label1", "Label2"})
+            QCOMPARE(form.findChild<QLabel *>(QLatin1String(label))->text(), QStringLiteral("Loading..."));
     }
 
     void BoxesShowTheWeaponTable()
