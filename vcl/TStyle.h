@@ -14,11 +14,17 @@
 //
 // Captions are drawn through CaptionFont where it draws them, in the windows' font on a
 // scaled screen.
+//
+// On Windows a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
+// one's at 120 dpi. The tick is drawn here, in the shape the theme gives an enabled one, in
+// the colour of disabled text.
 class TStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;

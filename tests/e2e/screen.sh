@@ -77,7 +77,7 @@ scale_to() {
 # Captures a window once what it shows has settled: the same for 0.6 s, longer than a cursor
 # stays on or off, and other than the fingerprint given, if one is. Keeps the capture as NAME
 # and prints its fingerprint.
-# Usage: capture WINDOW NAME main|authors [BEFORE]
+# Usage: capture WINDOW NAME main|selected|authors|menu [BEFORE]
 capture() {
     local last= now same=0
     for _ in $(seq 50); do
@@ -93,7 +93,7 @@ capture() {
 
 # One scale: the program from its start to its end, captured on the way.
 run_at() {
-    local name=$1 main authors menu
+    local name=$1 main authors menu typed
     # The clock in Russian formats: the same length at every time of day.
     LC_ALL=ru_RU.UTF-8 run_program "$program" >"$work/program.log" 2>&1
     app_pid=$!
@@ -116,8 +116,12 @@ run_at() {
     capture "$main" "$name-main-code" main "$active" >/dev/null
     activate "$main"
     active=$(capture "$main" "$name-main-active" main)
-    press shift+Tab 4 0 9 6 Tab # into the code box, whose code is selected, replaced; on to "Код"
+    press shift+Tab 8 7 1 6 Tab # into the code box, whose code is selected, replaced; on to "Код"
     capture "$main" "$name-main-typed" main "$active" >/dev/null
+    typed=$(python3 "$here/screen_ink.py" fingerprint "$work/$name-main-typed.xwd" selected "$factor")
+    press shift+Tab # back into the code box, whose code is selected
+    capture "$main" "$name-main-selected" selected "$typed" >/dev/null
+    press Tab
     press F10 Down # "Меню" opened from the keyboard
     menu=$(new_window "$main")
     capture "$menu" "$name-menu" menu >/dev/null

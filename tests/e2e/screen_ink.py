@@ -10,14 +10,19 @@ unscaled (80 % or less at 125 %) or piled on one spot fail; its strokes must be 
 long, which glyphs with an edge cut off are not; and it must not run into the end of its
 control, or of the window for a label, which would be text cut off. Each window must have
 its laid-out size times the scale. The menu bar and an open menu must be drawn in a sans
-face, as the windows are: their letters' stems stand on no feet, as a serif face's do.
+face, as the windows are: their letters' stems stand on no feet, as a serif face's do. A
+disabled box's tick must be there, and grey: lighter than an enabled box's. A selected code must be
+drawn whole on its highlight: its first column where the same code unselected has it
+("8716", whose "8" without its first column reads "3").
 
 Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
-         FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd, NAME-authors.xwd and
-         NAME-menu.xwd (the menu "Меню" open) for every scale name; REFERENCE is the name of the 100 % captures. With SCREENSHOTS set to a
+         FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd, NAME-main-selected.xwd (the
+         typed code selected), NAME-authors.xwd and NAME-menu.xwd (the menu "Меню" open) for
+         every scale name; REFERENCE is the name of the 100 % captures. With SCREENSHOTS set to a
          folder, the captures are also written there as PNG.
-       screen_ink.py fingerprint FILE main|authors|menu FACTOR
-         prints a fingerprint of what a capture shows, the clock's place left out: it ticks.
+       screen_ink.py fingerprint FILE main|selected|authors|menu FACTOR
+         prints a fingerprint of what a capture shows, the clock's place left out: it ticks;
+         with "selected" (the main window, its code selected) the place of the cursor too.
 """
 import hashlib
 import os
@@ -35,7 +40,12 @@ STROKES = 0.85
 # A sans face's stems stand on no feet: at most this share of them may seem to, where a
 # stroke ends at the baseline beside a stem. A serif face's stand on feet by half or more.
 FEET = 0.25
-CAPTURES = ("main-code", "main-typed", "authors", "menu")
+CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
+# Boxes ticked and disabled beside boxes ticked and enabled, as the computed code leaves them,
+# by where their indicator is: x, y in the client area at 100 %.
+DISABLED_TICKS = (("Нож", (8, 0), "Бензопила", (8, 16)), ("Кольт", (8, 32), "Второй кольт", (8, 48)))
+GREY = 60  # how much lighter a disabled tick's darkest pixel is than an enabled one's, at least
+TICK = 5  # how many pixels a tick has at least, times the scale
 
 
 @dataclass(frozen=True)
@@ -74,7 +84,7 @@ TEXTS = [
     Text("Код", "main-code", (219, 3, 67, 19)),
     Text("Буфер", "main-code", (219, 27, 67, 19)),
     Text("the computed code 16380", "main-code", (219, 59, 67, 15)),
-    Text("the typed code 4096", "main-typed", (219, 59, 67, 15)),
+    Text("the typed code 8716", "main-typed", (219, 59, 67, 15)),
     # Labels grow to the right; their place runs to the window's edge, which cuts them off.
     Text("the time", "main-code", (216, 80, 79, 15), steady=False),
     Text("the date", "main-code", (216, 96, 79, 15)),
@@ -172,15 +182,61 @@ def feet(picture, box):
     return footed, stems
 
 
+def indicator(picture, origin, place, scale):
+    """Of a box's indicator, 13 pixels square at 100 % and as high as its 17-pixel control, left
+    of the caption: the grey level of its darkest pixel, and how many pixels of its inside,
+    its frame left out, stand out darker from the inside's ground: a tick's."""
+    x0, y0 = origin[0] + round(place[0] * scale), origin[1] + round((place[1] + 2) * scale)
+    darkest = min(sum(picture.rgb(x, y)) // 3 for y in range(y0, y0 + round(13 * scale))
+                  for x in range(x0, x0 + round(14 * scale)))
+    inside = [picture.rgb(x, y) for y in range(y0 + round(3 * scale), y0 + round(11 * scale))
+              for x in range(x0 + round(3 * scale), x0 + round(11 * scale))]
+    ground = sum(Counter(inside).most_common(1)[0][0]) / 3
+    return darkest, sum(1 for rgb in inside if sum(rgb) / 3 < ground - 40)
+
+
+def first_column(picture, origin, place, scale, selected):
+    """Where a text's glyphs start, from the start of its place: the first column with a pixel
+    of a glyph's own colour, more than halfway from the ground to it; a glyph's edge drawn
+    faint or not at all is not its start. On a selected text that is a pixel lighter than its
+    highlight, within the highlight. None where there is no such pixel, or no highlight."""
+    x0, y0 = origin[0] + int(place[0] * scale), origin[1] + int(place[1] * scale)
+    x1, y1 = origin[0] + int((place[0] + place[2]) * scale), origin[1] + int((place[1] + place[3]) * scale)
+    grey = lambda rgb: sum(rgb) / 3
+    colours = Counter(picture.rgb(x, y) for y in range(y0, y1) for x in range(x0, x1)).most_common()
+    if selected:
+        highlight = next((colour for colour, _ in colours if grey(colour) < 200), None)
+        if highlight is None:
+            return None
+        lit = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if picture.rgb(x, y) == highlight]
+        x0, x1 = min(x for x, _ in lit), max(x for x, _ in lit) + 1
+        y0, y1 = min(y for _, y in lit), max(y for _, y in lit) + 1
+        ground = grey(highlight)
+        glyph = lambda rgb: grey(rgb) > (ground + 255) / 2
+    else:
+        ground = grey(colours[0][0])
+        glyph = lambda rgb: grey(rgb) < ground / 2
+    columns = [x for x in range(x0, x1) if any(glyph(picture.rgb(x, y)) for y in range(y0, y1))]
+    return columns[0] - (origin[0] + int(place[0] * scale)) if columns else None
+
+
 def fingerprint(path, window, scale):
     picture = Picture.read(path)
     scale = float(scale)
-    clock_x, clock_y = int(216 * scale), client_of(picture, window, scale)[1] + int(80 * scale)
-    if window != "main":
-        clock_x, clock_y = picture.width, picture.height
+    top = client_of(picture, window, scale)[1]
+    left_out = []  # boxes of the picture that change on their own: x0, y0, x1, y1
+    if window in ("main", "selected"):
+        left_out.append((int(216 * scale), top + int(80 * scale), picture.width, picture.height))  # the clock
+    if window == "selected":
+        # The cursor blinks at the selected code's end: the code box right of its first digits.
+        left_out.append((int(232 * scale), top + int(56 * scale), int(289 * scale), top + int(77 * scale)))
     digest = hashlib.sha256()
     for y in range(picture.height):
-        digest.update(picture.row_bytes(y, 0, clock_x if y >= clock_y else picture.width))
+        row = bytearray(picture.row_bytes(y, 0, picture.width))
+        for x0, y0, x1, y1 in left_out:
+            if y0 <= y < y1:
+                row[4 * x0:4 * x1] = bytes(4 * (x1 - x0))
+        digest.update(row)
     print(digest.hexdigest())
     return 0
 
@@ -230,6 +286,20 @@ def measure(folder, reference, *scales):
             report(stems >= 5 and footed <= FEET * stems,
                    f"{name}: {what} is drawn in a sans face: {footed} of its letters' {stems} stems stand on feet"
                    + ("" if stems >= 5 else ", too few to tell: no text found"))
+        computed = pictures[(name, "main-code")]
+        origin = client_of(computed, "main", scale)
+        for disabled, at, enabled, beside in DISABLED_TICKS:
+            (grey, tick), (black, _) = indicator(computed, origin, at, scale), indicator(computed, origin, beside, scale)
+            report(grey - black >= GREY and tick >= TICK * scale,
+                   f"{name}: '{disabled}', disabled, has a grey tick: {tick} pixels, at darkest {grey}, where "
+                   f"'{enabled}', enabled, has {black}")
+        code = next(text for text in TEXTS if text.name.startswith("the typed code"))
+        starts = [first_column(pictures[(name, capture)], client_of(pictures[(name, capture)], "main", scale),
+                               code.place, scale, selected) for capture, selected in (("main-typed", False),
+                                                                                       ("main-selected", True))]
+        report(None not in starts and starts[1] <= starts[0],
+               f"{name}: the typed code, selected, starts at column {starts[1]} of its place on its highlight, "
+               f"unselected at {starts[0]}")
     for name, scale in factors.items():
         for text in TEXTS:
             one, here = inks[(reference, text.name)], inks[(name, text.name)]
