@@ -22,6 +22,15 @@ namespace {
 
 int Scaled(int value, double scale) { return static_cast<int>(std::lround(value * scale)); }
 
+#ifdef Q_OS_WIN
+// Whether this Windows is Wine, which has its loader say so.
+bool UnderWine()
+{
+    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+#endif
+
 } // namespace
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
@@ -77,6 +86,12 @@ void TForm::ReleaseSizeFor(Qt::WindowStates states)
     }
 }
 
+void TForm::AcceptLargerSize()
+{
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void TForm::FitSizeTo(Qt::WindowStates states)
 {
     if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
@@ -108,6 +123,19 @@ bool TForm::nativeEvent(const QByteArray &eventType, void *message, qintptr *res
     const auto *command = static_cast<const MSG *>(message);
     if (command->message == WM_SYSCOMMAND && (command->wParam & 0xFFF0) == SC_MAXIMIZE && FixedSize())
         ReleaseSizeFor(Qt::WindowMaximized);
+    // A size the system gives the window beyond the form's, as Wine passes on one an X window
+    // manager made (Wine gives it no size limits): Qt would keep the window at the form's size
+    // inside a larger X window, whose rest nobody drew. The window takes it, as it takes the
+    // maximised size, the rest in the form's colour, until its state changes; never less.
+    // Windows itself holds a window to its size limits, and changes a fixed one's size only
+    // for a new dpi, which Qt answers with the form's size: there this is not needed.
+    if (command->message == WM_WINDOWPOSCHANGING && FixedSize() && isVisible() && UnderWine()) {
+        const auto *position = reinterpret_cast<const WINDOWPOS *>(command->lParam);
+        RECT now;
+        if (!(position->flags & SWP_NOSIZE) && GetWindowRect(command->hwnd, &now) &&
+            (position->cx > now.right - now.left || position->cy > now.bottom - now.top))
+            AcceptLargerSize();
+    }
 #endif
     return QMainWindow::nativeEvent(eventType, message, result);
 }

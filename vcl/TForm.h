@@ -76,4 +76,6 @@ private:
     // Fixed in the normal state, any size given when maximised or full screen.
     void FitSizeTo(Qt::WindowStates states);
     void ReleaseSizeFor(Qt::WindowStates states);
+    // Any size from the form's up, when the system gives a larger one (Windows).
+    void AcceptLargerSize();
 };

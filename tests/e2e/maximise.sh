@@ -4,9 +4,10 @@
 # The main window maximised as a user does it: with the maximise button of the title bar that
 # the window manager draws. Maximised, the window fills the screen and is painted all over, its
 # controls in the corner and the rest in the window's colour; restored with the same button, it
-# has its laid-out size again. That is under Wine, as on Windows. On X11 the program's size
-# hints fix the window at its laid-out size (least and most), so the window manager offers no
-# maximise: there the scenario checks those hints, and would maximise too the day it is offered.
+# has its laid-out size again; made larger by the window manager, it is painted all over too.
+# That is under Wine, as on Windows. On X11 the program's size hints fix the window at its
+# laid-out size (least and most), so the window manager offers no maximise: there the scenario
+# checks those hints, and would maximise too the day it is offered.
 # Usage: maximise.sh PROGRAM
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
@@ -72,6 +73,11 @@ poll=0.2 wait_for 5 painted || fail "maximised to $maximised, the window is not 
 click_maximise
 restored=$(resized_from "$maximised")
 [ "$restored" = "$laid_out" ] || fail "restored, the window is $restored, laid out $laid_out"
+# Made larger by the window manager, as a user's Alt+right-drag in openbox does: Wine gives it
+# no size limits for the window. Painted all over too.
+xdotool windowsize "$main" $((${laid_out%x*} + 200)) $((${laid_out#*x} + 150))
+larger=$(resized_from "$laid_out")
+poll=0.2 wait_for 5 painted || fail "made larger to $larger by the window manager, the window is not painted all over: $(cat "$work/painted")"
 press ctrl+q
 expect_exit 0
-echo "PASS: maximised from the title bar to $maximised, painted all over; restored to $laid_out"
+echo "PASS: maximised from the title bar to $maximised, painted all over; restored to $laid_out; made larger by the window manager to $larger, painted all over"
