@@ -69,6 +69,14 @@ private:
     std::optional<QIcon> Made;
 };
 
+// The scale of what is painted on, which for a widget painted into an image is the image's,
+// not the widget's screen's.
+qreal PaintedScale(const QPainter *painter)
+{
+    const QPaintDevice *target = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
+    return (target ? target : painter->device())->devicePixelRatio();
+}
+
 #ifdef Q_OS_WIN
 // A box's indicator as the style draws it in the state given, on a transparent image of the
 // scale given. Drawn for no widget: the style would take it for a change of the widget's
@@ -116,7 +124,7 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
 {
 #ifdef Q_OS_WIN
     if (element == PE_IndicatorCheckBox && !(option->state & State_Enabled) && (option->state & State_On)) {
-        const qreal scale = painter->device()->devicePixelRatio();
+        const qreal scale = PaintedScale(painter);
         const State state = option->state & ~(State_On | State_NoChange);
         const QImage ticked = Indicator(baseStyle(), *option, state | State_Enabled | State_On, scale);
         const QImage empty = Indicator(baseStyle(), *option, state | State_Enabled | State_Off, scale);
@@ -145,10 +153,7 @@ QIcon TStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *opti
 void TStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                           bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
-    // The scale of what is painted on, which for a widget painted into an image is the
-    // image's, not the widget's screen's.
-    const QPaintDevice *target = painter->paintEngine() ? painter->paintEngine()->paintDevice() : nullptr;
-    const qreal scale = (target ? target : painter->device())->devicePixelRatio();
+    const qreal scale = PaintedScale(painter);
     if (text.isEmpty() || text.contains(QLatin1Char('\n')) || (flags & Qt::TextWordWrap) ||
         !CaptionFont::DrawnHere(painter->font(), scale)) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
