@@ -9,6 +9,7 @@
 #include <QIconEngine>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QStyleOption>
 
@@ -78,42 +79,22 @@ qreal PaintedScale(const QPainter *painter)
 }
 
 #ifdef Q_OS_WIN
-// A box's indicator as the style draws it in the state given, on a transparent image of the
-// scale given. Drawn for no widget: the style would take it for a change of the widget's
-// state, and animate it.
-QImage Indicator(const QStyle *style, const QStyleOption &option, QStyle::State state, qreal scale)
+// A tick in a box's indicator, in a colour: two strokes, as the theme draws an enabled box's.
+// Drawn here, not taken from the theme: drawn into an image, the theme's indicator came out
+// at another size than on the screen at 150 % and 200 %.
+void DrawTick(QPainter *painter, const QRect &indicator, const QColor &colour)
 {
-    QStyleOption drawn = option;
-    drawn.state = state;
-    drawn.styleObject = nullptr;
-    drawn.rect = QRect(QPoint(0, 0), option.rect.size());
-    QImage image(option.rect.size() * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &drawn, &painter, nullptr);
-    return image;
-}
-
-// How dark a pixel shows on a white ground.
-int Darkness(QRgb pixel)
-{
-    return 255 - (qGray(qUnpremultiply(pixel)) * qAlpha(pixel) + 255 * (255 - qAlpha(pixel))) / 255;
-}
-
-// The tick of a box, in a colour: where the ticked indicator is darker than the empty one, by
-// as much.
-QImage Tick(const QImage &ticked, const QImage &empty, const QColor &colour)
-{
-    QImage tick(ticked.size(), QImage::Format_ARGB32_Premultiplied);
-    tick.setDevicePixelRatio(ticked.devicePixelRatio());
-    for (int y = 0; y < tick.height(); ++y)
-        for (int x = 0; x < tick.width(); ++x) {
-            QColor pixel = colour;
-            pixel.setAlpha(std::clamp(Darkness(ticked.pixel(x, y)) - Darkness(empty.pixel(x, y)), 0, 255));
-            tick.setPixel(x, y, qPremultiply(pixel.rgba()));
-        }
-    return tick;
+    const qreal unit = std::min(indicator.width(), indicator.height()) / 13.0;
+    const QPointF corner = QRectF(indicator).center() - QPointF(6.5 * unit, 6.5 * unit);
+    QPainterPath tick(corner + QPointF(3 * unit, 6.5 * unit));
+    tick.lineTo(corner + QPointF(5.5 * unit, 9 * unit));
+    tick.lineTo(corner + QPointF(10 * unit, 4 * unit));
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(colour, 1.75 * unit, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(tick);
+    painter->restore();
 }
 #endif
 
@@ -124,15 +105,10 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
 {
 #ifdef Q_OS_WIN
     if (element == PE_IndicatorCheckBox && !(option->state & State_Enabled) && (option->state & State_On)) {
-        const qreal scale = PaintedScale(painter);
-        const State state = option->state & ~(State_On | State_NoChange);
-        const QImage ticked = Indicator(baseStyle(), *option, state | State_Enabled | State_On, scale);
-        const QImage empty = Indicator(baseStyle(), *option, state | State_Enabled | State_Off, scale);
         QStyleOption box = *option;
-        box.state = state | State_Off;
+        box.state = (option->state & ~(State_On | State_NoChange)) | State_Off;
         QProxyStyle::drawPrimitive(element, &box, painter, widget);
-        painter->drawImage(option->rect.topLeft(),
-                           Tick(ticked, empty, option->palette.color(QPalette::Disabled, QPalette::Text)));
+        DrawTick(painter, option->rect, option->palette.color(QPalette::Disabled, QPalette::Text));
         return;
     }
 #endif

@@ -16,8 +16,7 @@
 // scaled screen.
 //
 // On Windows a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
-// one's at 120 dpi. The tick is drawn here, in the shape the theme gives an enabled one, in
-// the colour of disabled text.
+// one's at 120 dpi. The tick is drawn here, in the colour of disabled text.
 class TStyle : public QProxyStyle {
     Q_OBJECT
 

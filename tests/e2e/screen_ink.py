@@ -11,8 +11,8 @@ long, which glyphs with an edge cut off are not; and it must not run into the en
 control, or of the window for a label, which would be text cut off. Each window must have
 its laid-out size times the scale. The menu bar and an open menu must be drawn in a sans
 face, as the windows are: their letters' stems stand on no feet, as a serif face's do. A
-disabled box's tick must be there, and grey: lighter than an enabled box's. A selected code must be
-drawn whole on its highlight: its first column where the same code unselected has it
+disabled box's tick must be there, whole, and grey: lighter than an enabled box's. A selected
+code must be drawn whole on its highlight: its first column where the same code unselected has it
 ("8716", whose "8" without its first column reads "3").
 
 Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
@@ -45,7 +45,7 @@ CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
 # by where their indicator is: x, y in the client area at 100 %.
 DISABLED_TICKS = (("Нож", (8, 0), "Бензопила", (8, 16)), ("Кольт", (8, 32), "Второй кольт", (8, 48)))
 GREY = 60  # how much lighter a disabled tick's darkest pixel is than an enabled one's, at least
-TICK = 5  # how many pixels a tick has at least, times the scale
+TICK = 0.75  # how many pixels a disabled tick has at least, of an enabled one's: not a piece of one
 
 
 @dataclass(frozen=True)
@@ -105,13 +105,17 @@ def client_of(picture, capture, scale):
     return 0, picture.height - round(MAIN_CLIENT[1] * scale)
 
 
+def screen_box(picture, origin, place, scale):
+    """A place laid out in the client area at 100 %, as x0, y0, x1, y1 of the picture at a scale."""
+    return (origin[0] + int(place[0] * scale), origin[1] + int(place[1] * scale),
+            min(origin[0] + int((place[0] + place[2]) * scale), picture.width),
+            min(origin[1] + int((place[1] + place[3]) * scale), picture.height))
+
+
 def ink_box(picture, origin, place, scale, kind):
     """The smallest box that holds every pixel of the text's ink in its place, and how many
     pixels that ink has."""
-    x0 = origin[0] + int(place[0] * scale)
-    y0 = origin[1] + int(place[1] * scale)
-    x1 = min(origin[0] + int((place[0] + place[2]) * scale), picture.width)
-    y1 = min(origin[1] + int((place[1] + place[3]) * scale), picture.height)
+    x0, y0, x1, y1 = screen_box(picture, origin, place, scale)
     if x1 <= x0 or y1 <= y0:
         return None
     if kind == "aqua":
@@ -200,8 +204,8 @@ def first_column(picture, origin, place, scale, selected):
     of a glyph's own colour, more than halfway from the ground to it; a glyph's edge drawn
     faint or not at all is not its start. On a selected text that is a pixel lighter than its
     highlight, within the highlight. None where there is no such pixel, or no highlight."""
-    x0, y0 = origin[0] + int(place[0] * scale), origin[1] + int(place[1] * scale)
-    x1, y1 = origin[0] + int((place[0] + place[2]) * scale), origin[1] + int((place[1] + place[3]) * scale)
+    x0, y0, x1, y1 = screen_box(picture, origin, place, scale)
+    start = x0
     grey = lambda rgb: sum(rgb) / 3
     colours = Counter(picture.rgb(x, y) for y in range(y0, y1) for x in range(x0, x1)).most_common()
     if selected:
@@ -217,7 +221,7 @@ def first_column(picture, origin, place, scale, selected):
         ground = grey(colours[0][0])
         glyph = lambda rgb: grey(rgb) < ground / 2
     columns = [x for x in range(x0, x1) if any(glyph(picture.rgb(x, y)) for y in range(y0, y1))]
-    return columns[0] - (origin[0] + int(place[0] * scale)) if columns else None
+    return columns[0] - start if columns else None
 
 
 def fingerprint(path, window, scale):
@@ -289,10 +293,10 @@ def measure(folder, reference, *scales):
         computed = pictures[(name, "main-code")]
         origin = client_of(computed, "main", scale)
         for disabled, at, enabled, beside in DISABLED_TICKS:
-            (grey, tick), (black, _) = indicator(computed, origin, at, scale), indicator(computed, origin, beside, scale)
-            report(grey - black >= GREY and tick >= TICK * scale,
-                   f"{name}: '{disabled}', disabled, has a grey tick: {tick} pixels, at darkest {grey}, where "
-                   f"'{enabled}', enabled, has {black}")
+            (grey, tick), (black, whole) = indicator(computed, origin, at, scale), indicator(computed, origin, beside, scale)
+            report(grey - black >= GREY and tick >= TICK * whole,
+                   f"{name}: '{disabled}', disabled, has a whole grey tick: {tick} pixels at darkest {grey}, where "
+                   f"'{enabled}', enabled, has {whole} at darkest {black}")
         code = next(text for text in TEXTS if text.name.startswith("the typed code"))
         starts = [first_column(pictures[(name, capture)], client_of(pictures[(name, capture)], "main", scale),
                                code.place, scale, selected) for capture, selected in (("main-typed", False),
