@@ -121,6 +121,20 @@ time_on_screen() {
 wait_clock_change() { poll=0.2 wait_for 3 time_shown_other "$1" "$(time_on_screen "$1")"; }
 time_shown_other() { [ "$(time_on_screen "$1")" != "$2" ]; }
 
+# Windows' display dpi in the Wine prefix, for the programs started after it; "reset" takes the
+# setting away. WORK holds reg's output, which a failure shows.
+# Usage: wine_dpi DPI|reset WORK
+wine_dpi() {
+    local key='HKCU\Control Panel\Desktop'
+    if [ "$1" = reset ]; then
+        wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1
+        return 0
+    fi
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >"$2/reg.log" 2>&1 ||
+        fail "Wine took no dpi (status $?): $(tail -n 5 "$2/reg.log")"
+    wineserver -w
+}
+
 # Keys and clicks need no pause after them: the X server hands a program its input in the
 # order it was made, so what comes next (more input, or a wait for what it did) follows it.
 press() { xdotool key --delay 30 "$@"; }

@@ -21,9 +21,8 @@ shift
 
 work=$(mktemp -d)
 app_pid=
-desktop='HKCU\Control Panel\Desktop'
 finish() {
-    [[ $program == *.exe ]] && wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1
+    [[ $program == *.exe ]] && wine_dpi reset
     close_session
 }
 trap finish EXIT
@@ -66,9 +65,7 @@ scale_to() {
         echo "Xft.dpi: ${1#xft:}" | xrdb -nocpp -merge || fail "xrdb could not set Xft.dpi"
         factor=$(awk -v dpi="${1#xft:}" 'BEGIN { print dpi / 96 }') ;;
     dpi:*)
-        wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "${1#dpi:}" /f >"$work/reg.log" 2>&1 ||
-            fail "Wine took no dpi (status $?): $(tail -n 5 "$work/reg.log")"
-        wineserver -w
+        wine_dpi "${1#dpi:}" "$work"
         factor=$(awk -v dpi="${1#dpi:}" 'BEGIN { print dpi / 96 }') ;;
     *) fail "no such scale: $1" ;;
     esac

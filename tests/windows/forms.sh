@@ -6,13 +6,10 @@
 # Usage: forms.sh FORMS-CHECK [DPI]   (WINEPREFIX set)
 source "$(dirname "$0")/../desktop.sh"
 dpi=${2:-96}
-desktop='HKCU\Control Panel\Desktop'
 work=$(mktemp -d)
-trap 'wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1; wineserver -k 2>/dev/null; stop_x; rm -rf "$work"' EXIT
+trap 'wine_dpi reset; wineserver -k 2>/dev/null; stop_x; rm -rf "$work"' EXIT
 trap 'exit 1' TERM INT # a timeout still resets Windows' dpi
-wine reg add "$desktop" /v LogPixels /t REG_DWORD /d "$dpi" /f >"$work/reg.log" 2>&1 ||
-    fail "Wine took no dpi (status $?): $(tail -n 5 "$work/reg.log")"
-wineserver -w
+wine_dpi "$dpi" "$work"
 start_x "$work" || exit 1
 wine "$1" "$dpi" | tr -d '\r' | tee "$work/said"
 status=${PIPESTATUS[0]}
