@@ -4,6 +4,11 @@
 # to run the program in, and a user's hands on it: keys, clicks on the main window's controls
 # and its menu, and the clipboard. Sourcing it only defines; nothing starts until asked.
 
+# Debian's tools, which scripts/deps installs, before anything a caller's PATH finds first:
+# pyenv's python3 shim, for one, takes 0.4 s to start, ten times Debian's python3, and a screen
+# test starts a Python for every capture it reads.
+PATH=/usr/bin:/bin:$PATH
+
 desktop_pids=()
 
 # Runs a command again and again until it succeeds, for at most this many seconds, so that a
