@@ -62,15 +62,15 @@ void LoadSubstituteFonts()
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
         return;
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
-    // That Tahoma is one in memory, whose tables DirectWrite under Wine cannot read
-    // ("TryGetFontTable failed"): a font drawn by DirectWrite, as Qt draws one of default
-    // hinting on a scaled screen, falls back from it to another face, a serif one. The fonts
-    // Qt takes from Windows' settings, the menus' among them, name "MS Shell Dlg", which
-    // Windows' font substitutes make this Tahoma: they are drawn by GDI, as the windows'
-    // own fonts are.
+    // The fonts Qt takes from Windows' settings, the menus' among them, name "MS Shell Dlg",
+    // which Windows' font substitutes make this Tahoma for GDI. On a scaled screen Qt draws a
+    // font of default hinting with DirectWrite, which under Wine fell back from that name to a
+    // serif face; drawn with GDI's full hinting instead, the menus' letters stood each a pixel
+    // or two off their places, and at 150 % lost their left columns. They name the captions'
+    // face, which both draw as they draw the captions.
     for (const char *widgetClass : SettingsFontClasses) {
         QFont font = QApplication::font(widgetClass);
-        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setFamilies({QStringLiteral("MS Sans Serif")});
         QApplication::setFont(font, widgetClass);
     }
 #else

@@ -10,7 +10,8 @@ unscaled (80 % or less at 125 %) or piled on one spot fail; its strokes must be 
 long, which glyphs with an edge cut off are not; and it must not run into the end of its
 control, or of the window for a label, which would be text cut off. Each window must have
 its laid-out size times the scale. The menu bar and an open menu must be drawn in a sans
-face, as the windows are: their letters' stems stand on no feet, as a serif face's do. A
+face, as the windows are: their letters' stems stand on no feet, as a serif face's do; and
+their letters as far apart as at 100 %, not each a pixel or two off its place. A
 disabled box's tick must be there, whole, and grey: lighter than an enabled box's. A selected
 code must be drawn whole on its highlight: its first column where the same code unselected has it
 ("8716", whose "8" without its first column reads "3").
@@ -40,6 +41,11 @@ STROKES = 0.85
 # A sans face's stems stand on no feet: at most this share of them may seem to, where a
 # stroke ends at the baseline beside a stem. A serif face's stand on feet by half or more.
 FEET = 0.25
+# Letters as far apart as at 100 %: of the columns a menu's text spans, the share without ink
+# may be at most this much larger than at 100 %. Text placed well stays within a fifth of it
+# (1.22 at most: the menu at 200 % on Linux, whose strokes grow less than its letters); letters
+# each placed a pixel or two off, as GDI placed them on a scaled screen, leave 1.28 to 1.45.
+SPACING = 1.25
 CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
 # Boxes ticked and disabled beside boxes ticked and enabled, as the computed code leaves them,
 # by where their indicator is: x, y in the client area at 100 %.
@@ -186,6 +192,30 @@ def feet(picture, box):
     return footed, stems
 
 
+def spacing(picture, box, scale):
+    """Of the columns a box's text spans, the share that hold no ink: the room between its
+    letters and words, each run of text taken alone (a menu's entry apart from its shortcut).
+    Letters drawn each a pixel or two off their place at a scaled size leave more of it than
+    the same text has at 100 %; strokes drawn bolder leave less. Each line is read against its
+    own ground, as by feet()."""
+    x0, x1 = box[0], box[2]
+    blank = spanned = 0
+    for top, bottom in text_lines(picture, box):
+        ground = sum(Counter(picture.rgb(x, y) for y in range(top, bottom)
+                             for x in range(x0, x1)).most_common(1)[0][0]) / 3
+        columns = [x for x in range(x0, x1)
+                   if any(sum(picture.rgb(x, y)) / 3 < ground - 40 for y in range(top, bottom))]
+        runs = [[]]
+        for x in columns:
+            if runs[-1] and x - runs[-1][-1] > 8 * scale:
+                runs.append([])
+            runs[-1].append(x)
+        for run in filter(None, runs):
+            spanned += run[-1] - run[0] + 1
+            blank += run[-1] - run[0] + 1 - len(run)
+    return blank / spanned if spanned else None
+
+
 def indicator(picture, origin, place, scale):
     """Of a box's indicator, 13 pixels square at 100 % and as high as its 17-pixel control, left
     of the caption: the grey level of its darkest pixel, and how many pixels of its inside,
@@ -277,19 +307,26 @@ def measure(folder, reference, *scales):
             picture = pictures[(name, text.capture)]
             inks[(name, text.name)] = ink_box(picture, client_of(picture, text.capture, scale), text.place,
                                               scale, text.ink)
-    for name, scale in factors.items():
-        # The menu bar of the window while it is active, where its text is not greyed; the open
-        # menu without its frame.
+    def menus(name, scale):
+        """The menu bar of the window while it is active, where its text is not greyed; the open
+        menu without its frame."""
         typed = pictures[(name, "main-typed")]
         menu = pictures[(name, "menu")]
         margin = round(4 * scale)
-        for what, picture, box in (
-                ("the menu bar", typed, (0, 0, min(typed.width, round(120 * scale)), client_of(typed, "main", scale)[1])),
-                ("the menu \"Меню\"", menu, (margin, margin, menu.width - margin, menu.height - margin))):
+        return (("the menu bar", typed, (0, 0, min(typed.width, round(120 * scale)), client_of(typed, "main", scale)[1])),
+                ("the menu \"Меню\"", menu, (margin, margin, menu.width - margin, menu.height - margin)))
+
+    for name, scale in factors.items():
+        for (what, picture, box), (_, one, one_box) in zip(menus(name, scale), menus(reference, 1)):
             footed, stems = feet(picture, box)
             report(stems >= 5 and footed <= FEET * stems,
                    f"{name}: {what} is drawn in a sans face: {footed} of its letters' {stems} stems stand on feet"
                    + ("" if stems >= 5 else ", too few to tell: no text found"))
+            blank, at_one = spacing(picture, box, scale), spacing(one, one_box, 1)
+            report(None not in (blank, at_one) and blank <= SPACING * at_one,
+                   f"{name}: {what} has its letters as far apart as at 100 %: "
+                   + (f"{blank:.3f} of the columns its text spans are blank, {at_one:.3f} at 100 %"
+                      if None not in (blank, at_one) else "no text found"))
         computed = pictures[(name, "main-code")]
         origin = client_of(computed, "main", scale)
         for disabled, at, enabled, beside in DISABLED_TICKS:
