@@ -317,12 +317,12 @@ def measure(folder, reference, *scales):
                 ("the menu \"Меню\"", menu, (margin, margin, menu.width - margin, menu.height - margin)))
 
     for name, scale in factors.items():
-        for (what, picture, box), (_, one, one_box) in zip(menus(name, scale), menus(reference, 1)):
+        for (what, picture, box), (_, one, one_box) in zip(menus(name, scale), menus(reference, factors[reference])):
             footed, stems = feet(picture, box)
             report(stems >= 5 and footed <= FEET * stems,
                    f"{name}: {what} is drawn in a sans face: {footed} of its letters' {stems} stems stand on feet"
                    + ("" if stems >= 5 else ", too few to tell: no text found"))
-            blank, at_one = spacing(picture, box, scale), spacing(one, one_box, 1)
+            blank, at_one = spacing(picture, box, scale), spacing(one, one_box, factors[reference])
             report(None not in (blank, at_one) and blank <= SPACING * at_one,
                    f"{name}: {what} has its letters as far apart as at 100 %: "
                    + (f"{blank:.3f} of the columns its text spans are blank, {at_one:.3f} at 100 %"
