@@ -118,6 +118,12 @@ def screen_box(picture, origin, place, scale):
             min(origin[1] + int((place[1] + place[3]) * scale), picture.height))
 
 
+def ground_grey(picture, box):
+    """The grey level of the colour most of a box has: the ground its text stands on."""
+    x0, y0, x1, y1 = box
+    return sum(Counter(picture.rgb(x, y) for y in range(y0, y1) for x in range(x0, x1)).most_common(1)[0][0]) / 3
+
+
 def ink_box(picture, origin, place, scale, kind):
     """The smallest box that holds every pixel of the text's ink in its place, and how many
     pixels that ink has."""
@@ -127,8 +133,7 @@ def ink_box(picture, origin, place, scale, kind):
     if kind == "aqua":
         stands_out = lambda r, g, b: r < 120 and g > 180 and b > 180
     else:
-        counts = Counter(picture.rgb(x, y) for y in range(y0, y1) for x in range(x0, x1))
-        ground = sum(counts.most_common(1)[0][0]) / 3
+        ground = ground_grey(picture, (x0, y0, x1, y1))
         stands_out = lambda r, g, b: (r + g + b) / 3 < ground - 40
     ink = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if stands_out(*picture.rgb(x, y))]
     if not ink:
@@ -163,8 +168,7 @@ def feet(picture, box):
     x0, x1 = box[0], box[2]
     stems = footed = 0
     for top, bottom in text_lines(picture, box):
-        ground = sum(Counter(picture.rgb(x, y) for y in range(top, bottom)
-                             for x in range(x0, x1)).most_common(1)[0][0]) / 3
+        ground = ground_grey(picture, (x0, top, x1, bottom))
         ink = lambda x, y: x0 <= x < x1 and top <= y < bottom and sum(picture.rgb(x, y)) / 3 < ground - 40
         per_row = [sum(ink(x, y) for x in range(x0, x1)) for y in range(top, bottom)]
         if not any(per_row):
@@ -201,8 +205,7 @@ def spacing(picture, box, scale):
     x0, x1 = box[0], box[2]
     blank = spanned = 0
     for top, bottom in text_lines(picture, box):
-        ground = sum(Counter(picture.rgb(x, y) for y in range(top, bottom)
-                             for x in range(x0, x1)).most_common(1)[0][0]) / 3
+        ground = ground_grey(picture, (x0, top, x1, bottom))
         columns = [x for x in range(x0, x1)
                    if any(sum(picture.rgb(x, y)) / 3 < ground - 40 for y in range(top, bottom))]
         runs = [[]]
