@@ -42,8 +42,28 @@ start_x() {
         XDG_CACHE_HOME=$1 openbox --sm-disable >/dev/null 2>&1 &
         desktop_pids+=($!)
         wait_for 10 window_manager_runs || { echo "openbox did not start" >&2; return 1; }
+        openbox_has_started "$1" || { echo "openbox showed no window in 10 s" >&2; return 1; }
     fi
 }
+
+# Openbox says it runs before it has ended starting. A window mapped in between can stay
+# unshown until another event reaches openbox: under load one start in thirty left a test's
+# first window unmapped until the test gave up, and a change to a root window's property
+# showed it at once. So a window of its own is shown first, the root window being touched
+# while it waits, and closed again: openbox then handles every window as it comes.
+openbox_has_started() {
+    local probe status=0
+    xmessage -geometry +0+0 -name openbox-probe probe >"$1/probe.log" 2>&1 &
+    probe=$!
+    wait_for 10 touched_root_shows openbox-probe || status=1
+    kill "$probe" 2>/dev/null || true
+    wait "$probe" 2>/dev/null || true
+    xprop -root -remove _VARNOK_TOUCH || true
+    wait_for 10 not_shown openbox-probe || status=1
+    return $status
+}
+touched_root_shows() { xprop -root -f _VARNOK_TOUCH 8s -set _VARNOK_TOUCH 1 && window_titled "$1"; }
+not_shown() { ! window_titled "$1"; }
 
 # A window manager says it has taken the screen by this property of the root window, which
 # openbox sets once it redirects the windows' requests to itself.
