@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/release as a maintainer and as a checker run it. The committed project is cloned and
 # released; the release holds the files it should, with their checksums. A release whose
-# source cannot be fetched fails, saying so, and leaves the earlier dist/ whole. Then the
-# release is checked as someone who downloaded it would, with scripts/release --verify, in
-# another folder on another kind of file system than the build tree's, where it was made (a
-# tmpfs of its own, or in a chroot one already there), and with a caller's compiler flags that
-# must change nothing: every file is made again the same, byte for byte, but for the zip, which
-# was changed on purpose and is found out. A tree with uncommitted changes, a missing tool, and
-# a folder that is not a whole release are refused with a message. The release is left in OUT
-# for the tests that look into it.
+# source cannot be fetched fails, saying so, and leaves the earlier dist/ whole. Copies of the
+# release that are not whole, or whose Qt source is not Debian's, are refused before anything
+# is built, naming the file. Then the release is checked as someone who downloaded it would,
+# with scripts/release --verify from a checkout of a later commit, in another folder on another
+# kind of file system than the build tree's (a tmpfs of its own, or in a chroot one already
+# there), and with a caller's compiler flags that must change nothing: the release's own
+# recipe makes every file again the same, byte for byte. A zip forged with SHA256SUMS to match
+# is made again and found out. A tree with uncommitted changes and a missing tool are refused
+# with a message. The release is left in OUT for the tests that look into it.
 # Usage: release.sh SOURCE_DIR OUT
 set -uo pipefail
 source="$1" out="$2"
@@ -89,10 +90,8 @@ grep -q "^Installed-Build-Depends:" "$dist/varnok-$version.buildinfo" || fail "t
 grep -q "^ g++-12:amd64 (= " "$dist/varnok-$version.buildinfo" || fail "the buildinfo does not name the compiler, g++-12"
 echo "the release holds what it should: $(ls "$dist" | paste -sd' ')"
 
-# A release that cannot fetch a source: a cache with Qt built but no source in it, and a
-# mirror that does not answer.
+# A release that cannot fetch a source: a cache without it, and a mirror that does not answer.
 mkdir -p "$work/cache"
-ln -s "$prefix" "$work/cache/"
 echo "deb-src http://127.0.0.1:9/debian bookworm main" >"$work/nowhere.list"
 (cd "$dist" && sha256sum -- *) >"$work/before"
 VARNOK_CACHE=$work/cache VARNOK_APT_SOURCES=$work/nowhere.list release no-source && fail "released without Qt's source"
@@ -101,36 +100,63 @@ expect_in no-source "could not fetch the list of Debian's sources, to fetch qt6-
 [ -e "$clone/dist.part" ] && fail "the failed release left dist.part behind"
 echo "a release that could not fetch Qt's source said so and left the earlier dist/ as it was"
 
-# Folders that are not a whole release.
-mkdir "$work/partial"
-release no-sums --verify "$work/partial" && fail "verified a folder without SHA256SUMS"
-expect_in no-sums "has no SHA256SUMS"
-cp "$dist"/* "$work/partial/"
-rm "$work/partial/varnok-$version.tar.gz"
-printf 'x' >>"$work/partial/varnok_${version}_amd64.deb"
-release partial --verify "$work/partial" && fail "verified a folder with a file missing and one changed"
-expect_in partial "missing: varnok-$version.tar.gz"
-expect_in partial "changed: varnok_${version}_amd64.deb"
-echo "refused: a folder without SHA256SUMS, a file missing, a file changed, each named"
+# Folders that are not a whole release, or whose sources are not Debian's: each refused before
+# anything is built, naming the file. NAME MESSAGE FORGERY...: a copy of the release, forged by
+# the commands given, run in it.
+resum() { sha256sum -- $(ls | grep -vx SHA256SUMS) >SHA256SUMS; }
+forge_zip() {
+    python3 -c 'import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "a") as z: z.writestr("extra.txt", "not made by the release\n")' "varnok-$version-windows-x64.zip"
+}
+# One byte of the file given changed, in its middle, its length kept.
+flip_byte() {
+    python3 -c 'import sys
+data = bytearray(open(sys.argv[1], "rb").read()); data[len(data) // 2] ^= 1
+open(sys.argv[1], "wb").write(data)' "$1"
+}
+drop_line() { grep -v " $1\$" SHA256SUMS >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS; }
+export -f resum forge_zip flip_byte drop_line
+refused() {
+    local name=$1 message=$2
+    shift 2
+    mkdir "$work/$name"
+    cp "$dist"/* "$work/$name/"
+    (cd "$work/$name" && eval "$*") || fail "$name: could not forge the copy"
+    release "$name" --verify "$work/$name" && fail "$name: verified: $(cat "$work/$name.log")"
+    expect_in "$name" "$message"
+    grep -q "^release: making varnok" "$work/$name.log" && fail "$name: refused only after building: $(cat "$work/$name.log")"
+    rm -rf "${work:?}/$name"
+}
+dsc_name=$(basename "$dsc")
+orig_name=$(cd "$dist" && ls qt6-base_*.orig.tar.xz)
+refused no-sums "has no SHA256SUMS" 'rm SHA256SUMS'
+refused sums-emptied "unlisted: varnok-$version-windows-x64.zip is not named in SHA256SUMS" ': >SHA256SUMS; forge_zip'
+refused line-missing "unlisted: varnok_${version}_amd64.deb is not named in SHA256SUMS" "drop_line varnok_${version}_amd64.deb"
+refused zip-unlisted "unlisted: varnok-$version-windows-x64.zip is not named in SHA256SUMS" "drop_line varnok-$version-windows-x64.zip; forge_zip"
+refused extra-file "extra: extra.exe is not a file a release makes" 'echo MZ >extra.exe; resum'
+refused file-missing "missing: varnok_${version}_amd64.deb, which a release of varnok $version holds" "rm varnok_${version}_amd64.deb; resum"
+refused file-changed "changed: varnok_${version}_amd64.deb is not the file SHA256SUMS names" "printf x >>varnok_${version}_amd64.deb"
+refused dsc-changed "BAD signature" "sed -i 's/^Maintainer: Debian Qt/Maintainer: Debian Qu/' $dsc_name; resum"
+refused orig-changed "$orig_name" "flip_byte $orig_name; resum"
+expect_in orig-changed "is not a source package as Debian published it"
+echo "refused before building: a folder without SHA256SUMS, one emptied, a line missing, the zip unlisted, an extra file, a file missing, a file changed, the .dsc or Qt's tarball changed with SHA256SUMS to match"
 
-# Made again from the release's own files, elsewhere: every file the same but the zip, which
-# is changed here as a forged one would be, SHA256SUMS made again to match it. Elsewhere is
+# Made again from the release's own files, elsewhere, by its own recipe: from a checkout of a
+# later commit whose recipe would make another zip, every file is the same. Elsewhere is
 # another kind of file system than the build tree's: a tmpfs mounted in the test's own mount
 # namespace or, where none can be made, a folder on a file system of another kind that is
 # already there (a chroot's /tmp is one).
+git -c safe.directory="*" clone --quiet "$clone" "$work/later" || fail "could not clone $clone"
+sed -i 's/compresslevel=9/compresslevel=1/' "$work/later/scripts/zip-release.py"
+echo "A line that the released README.txt does not have." >>"$work/later/resources/windows/README.txt"
+git -C "$work/later" -c user.name=test -c user.email=test@example.com commit --quiet -am "A later recipe" ||
+    fail "could not commit in $work/later"
 verify_in() {
-    local elsewhere=$1 files
+    local elsewhere=$1
     mkdir "$elsewhere/tmp" "$elsewhere/downloaded"
     cp "$dist"/* "$elsewhere/downloaded/"
-    python3 - "$elsewhere/downloaded/varnok-$version-windows-x64.zip" <<'FORGE'
-import sys, zipfile
-with zipfile.ZipFile(sys.argv[1], "a") as z:
-    z.writestr("extra.txt", "not made by the release\n")
-FORGE
-    files=$(cut -c67- "$elsewhere/downloaded/SHA256SUMS")
-    (cd "$elsewhere/downloaded" && sha256sum -- $files >SHA256SUMS)
     echo "verifying on $(stat -f -c %T "$elsewhere")"
-    cd "$clone" && TMPDIR=$elsewhere/tmp CXXFLAGS=-O0 CPPFLAGS=-DFORGED LDFLAGS=-Wl,--build-id=sha1 GZIP=-1 \
+    cd "$work/later" && TMPDIR=$elsewhere/tmp CXXFLAGS=-O0 CPPFLAGS=-DFORGED LDFLAGS=-Wl,--build-id=sha1 GZIP=-1 \
         CMAKE_TOOLCHAIN_FILE=/nonexistent.cmake CMAKE_BUILD_TYPE=Debug scripts/release --verify "$elsewhere/downloaded"
 }
 verify_on_tmpfs() {
@@ -162,16 +188,31 @@ else
     status=$?
 fi
 cat "$work/verify.log"
-[ $status -ne 0 ] || fail "the verify passed a changed zip"
+[ $status -eq 0 ] || fail "the release, verified by its own recipe, was not made again the same"
 grep -q "^verifying on " "$work/verify.log" || fail "the release was not verified"
 grep -q "^verifying on $(stat -f -c %T "$work")\$" "$work/verify.log" && fail "the release was verified on the file system it was made on"
+grep -q "verifying with the recipe in varnok-$version.tar.gz" "$work/verify.log" || fail "the checkout's recipe was used, not the release's"
 said() { awk -v word="$1" -v file="$2" '$1 == word && $2 == file { found = 1 } END { exit !found }' "$work/verify.log"; }
-said DIFFERS "varnok-$version-windows-x64.zip" || fail "the changed zip was not found out"
-grep -q "extra.txt" "$work/verify.log" || fail "the verify did not show how the zip differs"
-for file in $(cut -c67- "$dist/SHA256SUMS"); do
-    [ "$file" = "varnok-$version-windows-x64.zip" ] || said same "$file" || fail "$file was not made again the same"
+made_again=("varnok-$version-windows-x64.zip" "varnok_${version}_amd64.deb" "varnok-$version.buildinfo" $(cd "$dist" && ls wine-tahoma-font_*))
+for file in "${made_again[@]}"; do
+    said same "$file" || fail "$file was not made again the same"
 done
-echo "verified in $((SECONDS - started)) s: every file made again the same, byte for byte, but the zip changed on purpose"
+for file in SHA256SUMS "varnok-$version.tar.gz" $(cd "$dist" && ls qt6-base_*); do
+    said checked "$file" || fail "$file was not checked"
+done
+grep -q "${#made_again[@]} files made again and compared, all the same" "$work/verify.log" || fail "the verify did not say how many files it made again"
+echo "verified in $((SECONDS - started)) s by the release's own recipe: every file made again the same, byte for byte"
+
+# A zip forged and listed in SHA256SUMS to match: made again, it is found out, and shown.
+mkdir "$work/forged"
+cp "$dist"/* "$work/forged/"
+(cd "$work/forged" && forge_zip && resum)
+release forged --verify "$work/forged" && fail "the verify passed a forged zip: $(cat "$work/forged.log")"
+said() { awk -v word="$1" -v file="$2" '$1 == word && $2 == file { found = 1 } END { exit !found }' "$work/forged.log"; }
+said DIFFERS "varnok-$version-windows-x64.zip" || fail "the forged zip was not found out: $(cat "$work/forged.log")"
+expect_in forged "extra.txt"
+expect_in forged "1 of the ${#made_again[@]} files made again differ"
+echo "a forged zip, listed to match, was found out and shown"
 
 cp -r "$dist" "$out"
-echo "PASS: the release is whole, made again the same elsewhere, and refuses what it should"
+echo "PASS: the release is whole, made again the same elsewhere by its own recipe, and refuses what it should"
