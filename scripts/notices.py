@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The third-party notices of a statically linked Windows program, taken from its link.
@@ -28,6 +29,8 @@ import struct
 import subprocess
 import sys
 from dataclasses import dataclass, field
+
+from debian.copyright import Copyright
 
 
 @dataclass
@@ -127,47 +130,36 @@ def gcc_runtime(packages, files):
         "under the program's own licence.")
 
 
-def dep5(text):
-    """The paragraphs of a machine-readable Debian copyright file, as dicts of their fields."""
-    paragraphs = []
-    for block in re.split(r"\n[ \t]*\n", text.strip()):
-        fields, last = {}, None
-        for line in block.splitlines():
-            if line[:1] in (" ", "\t") and last:
-                fields[last] += "\n" + line
-            elif ":" in line:
-                last, _, value = line.partition(":")
-                fields[last] = value.strip()
-        paragraphs.append(fields)
-    return paragraphs
+def debian_copyright(package):
+    """The machine-readable copyright file of an installed Debian package, as python3-debian
+    reads it."""
+    with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as f:
+        return Copyright(f, strict=False)
 
 
-def dep5_text(value):
-    """A field's continuation lines as text: their leading space gone, " ." an empty line."""
-    lines = value.split("\n")[1:]
-    return "\n".join("" if line.strip() == "." else line[1:] for line in lines).strip() + "\n"
+def licence_text(licence):
+    """A licence paragraph's text, as text: empty when it only names the licence."""
+    return licence.text.strip() + "\n" if licence.text.strip() else ""
 
 
 def mingw_runtime(packages, files):
     """MinGW-w64's C runtime and winpthreads: its copyright holders and licences, as Debian's
     copyright file records them for those parts of its source."""
     package = sorted(packages)[0]
-    paragraphs = dep5(read(f"/usr/share/doc/{package}/copyright"))
-    texts = {p["License"].split("\n")[0].strip(): dep5_text(p["License"]) for p in paragraphs
-             if "License" in p and "Files" not in p}
+    record = debian_copyright(package)
+    texts = {p.license.synopsis: licence_text(p.license) for p in record.all_license_paragraphs()}
     holders, licences = [], []
-    for p in paragraphs:
-        patterns = p.get("Files", "").split()
-        runtime = [f for f in patterns if f == "*" or (
+    for p in record.all_files_paragraphs():
+        runtime = [f for f in p.files if f == "*" or (
             f.startswith(("mingw-w64-crt/", "mingw-w64-libraries/winpthreads/")) and "/test" not in f)]
         if not runtime:
             continue
-        for line in (line.strip() for line in p.get("Copyright", "").split("\n")):
+        for line in (line.strip() for line in (p.copyright or "").split("\n")):
             if line and line not in holders:
                 holders.append(line)
-        name = p["License"].split("\n")[0].strip()
-        if dep5_text(p["License"]).strip():
-            texts.setdefault(name, dep5_text(p["License"]))
+        name = p.license.synopsis
+        if licence_text(p.license):
+            texts.setdefault(name, licence_text(p.license))
         for part in re.split(r"\s+(?:and|or)\s+", name):
             if part not in licences:
                 licences.append(part)
@@ -211,7 +203,7 @@ def wine_font(packages, files, archive_name):
     package = sorted(packages)[0]
     source = dpkg(package, "${source:Version}")
     fonts = sorted(files)
-    wine = [p.get("Copyright", "") for p in dep5(read(f"/usr/share/doc/{package}/copyright")) if p.get("Files") == "*"]
+    wine = [p.copyright or "" for p in debian_copyright(package).all_files_paragraphs() if p.files == ("*",)]
     copyright = "\n".join(filter(None, [font_copyright(f) for f in fonts] + [line.strip() for line in wine]))
     return Component(
         "wine-tahoma", f"Wine's Tahoma font, from Wine {source}", "LGPL-2.1-or-later", copyright,

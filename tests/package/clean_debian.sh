@@ -5,10 +5,16 @@
 # needs; the installed program then shows its window on an X server of this machine's, and
 # the code it copies there stays on the clipboard after it ends, served by the package's
 # clipboard keeper until another program copies something.
-# Usage: clean_debian.sh BUILD_DIR
-. "$(dirname "$0")/debian_root.sh" "$1"
+# The package is built as a packager builds it, with dpkg-buildpackage, from the files of the
+# source tree, changes not yet committed included.
+# Usage: clean_debian.sh SOURCE_DIR BUILD_DIR
+. "$(dirname "$0")/debian_root.sh" "$2"
 
-(cd "$work" && cpack --config "$1/CPackConfig.cmake" -B "$work/package" >/dev/null)
+mkdir -p "$work/package/varnok"
+git -C "$1" ls-files -z --cached --others --exclude-standard |
+    tar -C "$1" --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$work/package/varnok" -xf -
+(cd "$work/package/varnok" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage --build=binary --no-sign) \
+    >"$work/package.log" 2>&1 || { tail -n 20 "$work/package.log"; fail "dpkg-buildpackage failed"; }
 deb=$(ls "$work"/package/varnok_*_amd64.deb)
 cp "$deb" "$root/tmp/"
 in_root apt-get update -qq

@@ -69,7 +69,7 @@ started=$SECONDS
 release made || { tail -n 20 "$work/made.log"; fail "scripts/release failed"; }
 echo "made the release in $((SECONDS - started)) s on $(stat -f -c %T "$clone")"
 dist=$clone/dist
-for file in SHA256SUMS "varnok-$version.buildinfo" "varnok-$version-windows-x64.zip" "varnok-$version.tar.gz" \
+for file in SHA256SUMS "varnok_${version}_amd64.buildinfo" "varnok-$version-windows-x64.zip" "varnok-$version.tar.gz" \
     "varnok_${version}_amd64.deb"; do
     [ -f "$dist/$file" ] || fail "dist/ lacks $file"
 done
@@ -86,8 +86,14 @@ zipped=$(python3 -c 'import sys, zipfile; print(" ".join(zipfile.ZipFile(sys.arg
     "$dist/varnok-$version-windows-x64.zip")
 [ "$zipped" = "varnok.exe README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt" ] || fail "the zip holds $zipped"
 tar -tzf "$dist/varnok-$version.tar.gz" | grep -x "varnok-$version/scripts/release" >/dev/null || fail "the source lacks scripts/release"
-grep -q "^Installed-Build-Depends:" "$dist/varnok-$version.buildinfo" || fail "the buildinfo names no packages"
-grep -q "^ g++-12:amd64 (= " "$dist/varnok-$version.buildinfo" || fail "the buildinfo does not name the compiler, g++-12"
+buildinfo=$dist/varnok_${version}_amd64.buildinfo
+grep -q "^Installed-Build-Depends:" "$buildinfo" || fail "the buildinfo names no packages"
+for tool in g++-12 g++-mingw-w64-x86-64-posix debhelper; do
+    grep -q "^ $tool (= " "$buildinfo" || fail "the buildinfo does not name $tool, which the release was built with"
+done
+for file in "varnok_${version}_amd64.deb" "varnok-$version-windows-x64.zip"; do
+    grep -q "^ $(sha256sum <"$dist/$file" | cut -d' ' -f1) [0-9]* $file\$" "$buildinfo" || fail "the buildinfo does not record $file"
+done
 echo "the release holds what it should: $(ls "$dist" | paste -sd' ')"
 
 # A release that cannot fetch a source: a cache without it, and a mirror that does not answer.
@@ -193,7 +199,7 @@ grep -q "^verifying on " "$work/verify.log" || fail "the release was not verifie
 grep -q "^verifying on $(stat -f -c %T "$work")\$" "$work/verify.log" && fail "the release was verified on the file system it was made on"
 grep -q "verifying with the recipe in varnok-$version.tar.gz" "$work/verify.log" || fail "the checkout's recipe was used, not the release's"
 said() { awk -v word="$1" -v file="$2" '$1 == word && $2 == file { found = 1 } END { exit !found }' "$work/verify.log"; }
-made_again=("varnok-$version-windows-x64.zip" "varnok_${version}_amd64.deb" "varnok-$version.buildinfo" $(cd "$dist" && ls wine-tahoma-font_*))
+made_again=("varnok-$version-windows-x64.zip" "varnok_${version}_amd64.deb" "varnok_${version}_amd64.buildinfo" $(cd "$dist" && ls wine-tahoma-font_*))
 for file in "${made_again[@]}"; do
     said same "$file" || fail "$file was not made again the same"
 done

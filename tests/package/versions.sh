@@ -14,7 +14,7 @@ expect() {
 expect resources/varnok.manifest "version=\"$version\""
 expect resources/Project1.rc "FILEVERSION $commas"
 expect resources/Project1.rc "VALUE \"FileVersion\", \"$version\\0\""
-expect resources/debian/changelog "varnok ($version)"
+expect debian/changelog "varnok ($version)"
 expect resources/varnok.1 "\"varnok $version\""
 expect resources/windows/README.txt "Varnok - [Qeb] $version"
 [ $status -eq 0 ] && echo "every file says version $version"

@@ -12,7 +12,7 @@ shift 6
 embedded=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-check() { python3 "$script" check "$1" "$qt" "$build" "$version" "$2" "${embedded[@]}" 2>&1; }
+check() { "$script" check "$1" "$qt" "$build" "$version" "$2" "${embedded[@]}" 2>&1; }
 fail() {
     echo "FAIL: $*"
     exit 1
