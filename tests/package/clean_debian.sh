@@ -9,10 +9,9 @@
 # source tree, changes not yet committed included.
 # Usage: clean_debian.sh SOURCE_DIR BUILD_DIR
 . "$(dirname "$0")/debian_root.sh" "$2"
+. "$(dirname "$0")/source_tree.sh"
 
-mkdir -p "$work/package/varnok"
-git -C "$1" ls-files -z --cached --others --exclude-standard |
-    tar -C "$1" --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$work/package/varnok" -xf -
+copy_source_tree "$1" "$work/package/varnok"
 (cd "$work/package/varnok" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage --build=binary --no-sign) \
     >"$work/package.log" 2>&1 || { tail -n 20 "$work/package.log"; fail "dpkg-buildpackage failed"; }
 deb=$(ls "$work"/package/varnok_*_amd64.deb)

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Varnok authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package, and the zip beside it where the Qt for Windows is built, are the same,
+# byte for byte, however the machine they are built on differs: reprotest builds them twice
+# with dpkg-buildpackage from the source tree, the second time varying all it can here (the
+# build path, the environment, the time, the kernel, the locale, the time zone, the umask, the
+# number of processors, the host name, the order a folder lists its files in, the home folder,
+# the search path, ASLR) and compares what they made. One variation cannot run: building as
+# another user needs an account for it, and a test adds none to this machine.
+# Usage: reprotest.sh SOURCE_DIR
+set -uo pipefail
+. "$(dirname "$0")/source_tree.sh"
+source_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[ "$(id -u)" -eq 0 ] || { echo "skipped: the host name and file order variations take root"; exit 77; }
+
+copy_source_tree "$source_dir" "$work/varnok"
+build='DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage --build=binary --no-sign'
+artifacts='../*.deb'
+qt=$("$source_dir/scripts/qt-windows" --prefix 2>/dev/null) && [ -f "$qt/built-by-varnok" ] || qt=
+if [ -n "$qt" ]; then
+    build="VARNOK_QT_WINDOWS_PREFIX=$qt $build --build-profiles=pkg.varnok.windows"
+    artifacts='../*.deb ../*.zip'
+else
+    echo "Qt for Windows is not built (scripts/deps windows): only the Debian package is compared"
+fi
+(cd "$work/varnok" && reprotest --verbosity 1 --store-dir="$work/made" --min-cpus=2 --vary=+all,-user_group \
+    -s . "$build" "$artifacts" -- null) >"$work/reprotest.log" 2>&1
+status=$?
+grep -E '^(INFO|WARNING|ERROR):reprotest|^Reproduction|^No differences|^[0-9a-f]{64} ' "$work/reprotest.log"
+if [ $status -ne 0 ] || ! grep -q '^Reproduction successful' "$work/reprotest.log"; then
+    tail -n 60 "$work/reprotest.log"
+    echo "FAIL: reprotest found the builds differ, or could not build (exit $status)"
+    exit 1
+fi
+for kind in deb ${qt:+zip}; do
+    grep -qE "^[0-9a-f]{64} .*\.$kind\$" "$work/reprotest.log" || { echo "FAIL: reprotest compared no .$kind"; exit 1; }
+done
+echo "the same, byte for byte, built twice with everything varied that can be here: $artifacts"
