@@ -49,7 +49,7 @@ def linked_files(map_path):
     with open(map_path, encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
     taken = []
-    in_members = False
+    in_members = archives = False
     for line in lines:
         if line.startswith("Archive member included"):
             in_members = True
@@ -64,6 +64,11 @@ def linked_files(map_path):
             path = line[5:].strip()
             if not path.endswith(".a"):
                 taken.append((path, None))
+            else:
+                archives = True
+    if archives and not any(member for _, member in taken):
+        sys.exit(f"notices: {map_path} names archives but no member taken from them: "
+                 "is it not in English (the linker run under another locale than C)?")
     return taken
 
 

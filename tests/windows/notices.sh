@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The third-party notices shipped with varnok.exe name every component its link took, and no
 # other: the check passes on the notices the build made, and fails, naming the component, on
-# notices that leave one out or name one too many, and on a link that took a file of no known
-# origin.
+# notices that leave one out or name one too many, on a link that took a file of no known
+# origin, and on a map the linker wrote in another language than English.
 # Usage: notices.sh NOTICES.PY MAP QT-PREFIX BUILD-DIR VERSION NOTICES [EMBEDDED...]
 set -uo pipefail
 script=$1 map=$2 qt=$3 build=$4 version=$5 notices=$6
@@ -43,4 +43,12 @@ answer=$(check "$work/extra.map" "$notices") && fail "a member of an unknown lib
 grep -q "of no known origin, so with no notice: /opt/vendor/lib/libvendor.a" <<<"$answer" ||
     fail "a member of an unknown library: $answer"
 
-echo "PASS: the notices name what the link took; left out, added or unknown, a component is named"
+# A map the linker wrote in another language, as ld does under a Russian locale: refused, not
+# read as a link that took nothing from Qt's archives.
+sed 's|^Archive member included to satisfy reference by file (symbol)$|Архивный элемент включён из-за ссылки из файла (символ)|' \
+    "$map" >"$work/russian.map"
+grep -q '^Архивный элемент' "$work/russian.map" || fail "could not translate the map"
+answer=$(check "$work/russian.map" "$notices") && fail "a map in Russian passed"
+grep -q "names archives but no member taken from them" <<<"$answer" || fail "a map in Russian: $answer"
+
+echo "PASS: the notices name what the link took; left out, added or unknown, a component is named; a map not in English is refused"
