@@ -31,7 +31,9 @@ fi
 status=$?
 grep -E '^(INFO|WARNING|ERROR):reprotest|^Reproduction|^No differences|^[0-9a-f]{64} ' "$work/reprotest.log"
 if [ $status -ne 0 ] || ! grep -q '^Reproduction successful' "$work/reprotest.log"; then
-    tail -n 60 "$work/reprotest.log"
+    # What the build said before reprotest gave up, or diffoscope's report of what differs.
+    sed -n '/^Traceback/q; p' "$work/reprotest.log" | grep -v '^perl: warning\|^\s*L[A-Z_]* = \|^\[' | tail -n 40
+    grep -A 40 '^--- ' "$work/reprotest.log" | head -n 60
     echo "FAIL: reprotest found the builds differ, or could not build (exit $status)"
     exit 1
 fi
