@@ -7,7 +7,8 @@
 # build path, the environment, the time, the kernel, the locale, the time zone, the umask, the
 # number of processors, the host name, the order a folder lists its files in, the home folder,
 # the search path, ASLR) and compares what they made. One variation cannot run: building as
-# another user needs an account for it, and a test adds none to this machine.
+# another user needs an account for it, and a test adds none to this machine; and in a chroot
+# the host name is not varied either (below).
 # Usage: reprotest.sh SOURCE_DIR
 set -uo pipefail
 . "$(dirname "$0")/source_tree.sh"
@@ -26,7 +27,14 @@ if [ -n "$qt" ]; then
 else
     echo "Qt for Windows is not built (scripts/deps windows): only the Debian package is compared"
 fi
-(cd "$work/varnok" && reprotest --verbosity 1 --store-dir="$work/made" --min-cpus=2 --vary=+all,-user_group \
+vary=+all,-user_group
+# reprotest sets the host name in a user namespace of the build's own, which the kernel refuses
+# to a process in a chroot, as in a freshly made Debian root.
+if ! unshare -r --uts true 2>/dev/null; then
+    echo "not varied: the host name, as this machine refuses the build a user namespace of its own (a chroot)"
+    vary+=,-domain_host
+fi
+(cd "$work/varnok" && reprotest --verbosity 1 --store-dir="$work/made" --min-cpus=2 --vary="$vary" \
     -s . "$build" "$artifacts" -- null) >"$work/reprotest.log" 2>&1
 status=$?
 grep -E '^(INFO|WARNING|ERROR):reprotest|^Reproduction|^No differences|^[0-9a-f]{64} ' "$work/reprotest.log"
