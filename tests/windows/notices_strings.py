@@ -1,60 +1,106 @@
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The notices name every library that left its mark in varnok.exe, at the version it says.
+"""Every library the link took leaves its mark in varnok.exe and is named in the notices.
 
-Read from outside the code that writes the notices: the libraries linked into the program
-leave their version and copyright strings in it, and each one found must be a component of the
-notices, whose name holds the version the program holds.
+Read from outside the code that writes the notices: which libraries are linked is taken from
+the archives the linker's map names, by where each lies; each library's version and
+copyright strings must then be in the program, and the library a component of the notices,
+whose name holds the version the program holds. A font the program carries is held to the
+same where its mark is found.
 
-Usage: notices_strings.py VARNOK.EXE NOTICES
+Usage: notices_strings.py VARNOK.EXE NOTICES MAP QT-PREFIX
 """
 
+import os
 import re
 import sys
 
 # What each library leaves in a program linked with it, a group holding its version where the
 # string has one.
-MARKS = (
-    ("qt", rb"Qt (\d+\.\d+\.\d+) \([^)]* build; by GCC"),
-    ("zlib", rb"\x00(\d+\.\d+\.\d+) \(Qt\)\x00"),  # ZLIB_VERSION of Qt's own copy
-    ("zlib", rb"unexpected zlib return code"),
-    ("libpng", rb"libpng version (\d+\.\d+\.\d+)"),
-    ("pcre2", rb"(?<![\d.])(\d+\.\d+) \d{4}-\d\d-\d\d\x00"),  # PCRE2's version and date
-    ("pcre2", rb"this version of PCRE2"),
-    ("gcc-runtime", rb"N9__gnu_cxx\d+__concurrence_lock_errorE"),  # libstdc++'s own types
-    ("mingw-w64-runtime", rb"Mingw-w64 runtime failure:"),
-    ("mingw-w64-runtime", rb"mingw-w64-libraries/winpthreads/"),
-    ("wine-tahoma", rb"Wine Tahoma Regular"),
-)
+MARKS = {
+    "qt": (rb"Qt (\d+\.\d+\.\d+) \([^)]* build; by GCC",),
+    "zlib": (rb"\x00(\d+\.\d+\.\d+) \(Qt\)\x00",  # ZLIB_VERSION of Qt's own copy
+             rb"unexpected zlib return code"),
+    "libpng": (rb"libpng version (\d+\.\d+\.\d+)",),
+    "pcre2": (rb"(?<![\d.])(\d+\.\d+) \d{4}-\d\d-\d\d\x00",  # PCRE2's version and date
+              rb"this version of PCRE2"),
+    "gcc-runtime": (rb"N9__gnu_cxx\d+__concurrence_lock_errorE",),  # libstdc++'s own types
+    "mingw-w64-runtime": (rb"Mingw-w64 runtime failure:",
+                          rb"mingw-w64-libraries/winpthreads/"),
+}
+FONT_MARKS = {"wine-tahoma": (rb"Wine Tahoma Regular",)}
+
+# The third-party code Qt bundles, each in an archive of its own.
+QT_BUNDLED = {"libQt6BundledLibpng.a": "libpng", "libQt6BundledPcre2.a": "pcre2",
+              "libQt6BundledZLIB.a": "zlib"}
 
 
-def main(program, notices_path):
+def linked_archives(map_path):
+    """The archives the link took a member of, as the map names them."""
+    with open(map_path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    members = text.split("Archive member included", 1)[-1].split("\nMemory Configuration", 1)[0]
+    return sorted(set(re.findall(r"(?m)^(\S.*?\.a)\(", members)))
+
+
+def component_of(archive, qt_prefix):
+    """The library an archive belongs to, by where it lies; None for the program's own."""
+    path, name = os.path.realpath(archive), os.path.basename(archive)
+    if not os.path.isabs(archive):
+        return None  # of the program's build tree, where the linker ran
+    if path.startswith(os.path.realpath(qt_prefix) + os.sep):
+        if name.startswith("libQt6Bundled"):
+            return QT_BUNDLED.get(name, f"unknown code bundled with Qt ({name})")
+        return "qt"
+    if re.search(r"/gcc/x86_64-w64-mingw32/[^/]+/[^/]+\.a$", path):
+        return "gcc-runtime"
+    if path.startswith("/usr/x86_64-w64-mingw32/lib/"):
+        return "mingw-w64-runtime"
+    return f"a library from nowhere known ({archive})"
+
+
+def found_mark(data, marks):
+    for mark in marks:
+        found = re.search(mark, data)
+        if found:
+            return found
+    return None
+
+
+def main(program, notices_path, map_path, qt_prefix):
     with open(program, "rb") as f:
         data = f.read()
     with open(notices_path, encoding="utf-8") as f:
         notices = f.read().replace("\r\n", "\n")
     names = dict((ident, name) for name, ident in
                  re.findall(r"(?m)^={78}\n(.*)\nComponent: (\S+)$", notices))
+    linked = {component_of(archive, qt_prefix) for archive in linked_archives(map_path)} - {None}
+    if "qt" not in linked:
+        sys.exit(f"FAIL: {map_path} names no archive of the Qt in {qt_prefix}: is it varnok.exe's map?")
     problems, seen = [], {}
-    for ident, mark in MARKS:
-        found = re.search(mark, data)
+    wanted = [(ident, MARKS.get(ident)) for ident in sorted(linked)]
+    wanted += [(ident, marks) for ident, marks in FONT_MARKS.items() if found_mark(data, marks)]
+    for ident, marks in wanted:
+        if marks is None:
+            problems.append(f"the link took {ident}, which has no mark to look for here")
+            continue
+        found = found_mark(data, marks)
         if not found:
+            problems.append(f"the link took {ident}, but none of its marks is in varnok.exe")
             continue
         version = found.group(1).decode() if found.groups() else None
-        seen.setdefault(ident, version)
+        seen[ident] = version
         if ident not in names:
             problems.append(f"varnok.exe holds {found.group(0)!r}, of {ident}, which the notices do not name")
         elif version and version not in names[ident]:
             problems.append(f"varnok.exe holds {ident} {version}, but the notices name {names[ident]}")
-    if not seen:
-        sys.exit(f"FAIL: none of the marks is in {program}: is it varnok.exe?")
     if problems:
         sys.exit("FAIL:\n" + "\n".join(problems))
-    print("in varnok.exe, and named in the notices: " +
+    print("linked, in varnok.exe and named in the notices: " +
           ", ".join(f"{i} {v}" if v else i for i, v in sorted(seen.items())))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])
