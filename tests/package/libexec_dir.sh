@@ -2,46 +2,53 @@
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# A packager's own folder for helper programs: configured with another CMAKE_INSTALL_LIBEXECDIR,
-# relative or absolute, the clipboard keeper is installed there and the program is told the
-# way there from its own folder. Only configured, not built: the program follows the way it is
-# told at run time as every installed program does, which package.clean-debian proves with the
-# Debian package's own layout.
+# A packager's own folder for helper programs: built with another CMAKE_INSTALL_LIBEXECDIR,
+# relative or absolute, installed into a staging folder and started from there, the program
+# finds its clipboard keeper where it was installed: the copied code outlives it, served by
+# that keeper (tests/e2e/clipboard_after_exit.sh). Compiled through the tests' compiler cache,
+# which has all but the file told the folder: the trees lie beside BUILD_DIR, as deep in the
+# clone as it is, so that every other file is compiled there as in BUILD_DIR.
 # Usage: libexec_dir.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
-source_dir=$1 work=$2/libexec-elsewhere
-mkdir -p "$work"
+source_dir=$1 work=$(dirname "$2")
 fail() {
     echo "FAIL: $*"
     exit 1
 }
 
-# Configures a tree with the folder given; sets $told (the way the program is told, from its
-# own folder) and $installed (where the keeper is installed, under the prefix).
-configure() {
-    local tree=$work/$1 log=$work/$1.log
+# Builds the program with this prefix and folder for helpers and installs it, under DESTDIR if
+# one is given. Usage: install_with NAME PREFIX LIBEXECDIR [DESTDIR]
+install_with() {
+    local tree=$work/libexec-$1 log=$work/libexec-$1.log
     rm -rf "$tree"
-    cmake -S "$source_dir" -B "$tree" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/opt/varnok \
-        -DCMAKE_INSTALL_LIBEXECDIR="$2" >"$log" 2>&1 || { tail -n 20 "$log"; fail "configuring with $2 failed"; }
-    told=$(python3 -c 'import json, sys
-for unit in json.load(open(sys.argv[1])):
-    if unit["file"].endswith("ClipboardKeeper_xcb.cpp"):
-        print(unit["command"].split("-DVARNOK_KEEPER_INSTALLED=")[1].split()[0].strip("\\\"\x27"))' \
-        "$tree/compile_commands.json")
-    installed=$(sed -n 's|.*file(INSTALL DESTINATION "\([^"]*\)" TYPE EXECUTABLE FILES "[^"]*/varnok-clipboard").*|\1|p' \
-        "$tree/cmake_install.cmake")
+    {
+        cmake -S "$source_dir" -B "$tree" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_COMPILER_LAUNCHER="$source_dir/scripts/ccache" \
+            -DCMAKE_INSTALL_PREFIX="$2" -DCMAKE_INSTALL_LIBEXECDIR="$3" &&
+            cmake --build "$tree" --target varnok varnok-clipboard &&
+            DESTDIR=${4:-} cmake --install "$tree"
+    } >"$log" 2>&1 || { tail -n 20 "$log"; fail "building and installing with $3 failed; the log is $log"; }
 }
 
-for libexec in lib/elsewhere /usr/lib/elsewhere; do
-    configure "$(basename "$libexec")-$([[ $libexec == /* ]] && echo absolute || echo relative)" "$libexec"
-    expected=${libexec}/varnok
-    [[ $libexec == /* ]] || expected='${CMAKE_INSTALL_PREFIX}/'$expected
-    [ "$installed" = "$expected" ] || fail "with $libexec the keeper is installed in '$installed', not $expected"
-    # Where the program looks, from /opt/varnok/bin (an absolute way is taken as it is), and
-    # where the keeper is.
-    if [[ $told == /* ]]; then looks=$told; else looks=$(realpath -m "/opt/varnok/bin/$told"); fi
-    keeper=$(realpath -m "${installed/'${CMAKE_INSTALL_PREFIX}'//opt/varnok}/varnok-clipboard")
-    [ "$looks" = "$keeper" ] || fail "with $libexec the program looks for its keeper at $looks ($told), installed at $keeper"
-    echo "with CMAKE_INSTALL_LIBEXECDIR=$libexec the keeper is installed at $keeper, where the program looks ($told)"
-done
-echo "PASS: the program is told where its keeper is installed, in a packager's folder too"
+# Starts the installed program and copies the code: the keeper named must keep it.
+# Usage: keeps WHAT PROGRAM KEEPER NAME
+keeps() {
+    local log=$work/libexec-$4.run.log
+    [ -x "$3" ] || fail "with $1 no keeper was installed at $3"
+    bash "$source_dir/tests/e2e/clipboard_after_exit.sh" "$2" "$3" >"$log" 2>&1 ||
+        { cat "$log"; fail "the program installed with $1 did not have its keeper keep the code"; }
+    echo "with $1 the program at $2 had the keeper at $3 keep the code"
+}
+
+# What an earlier run installed must not pass for this run's.
+rm -rf "$work/libexec-relative-root" "$work/libexec-absolute-root"
+# Relative, as Debian's own (lib/x86_64-linux-gnu): the way from the program's folder.
+root=$work/libexec-relative-root
+install_with relative /opt/varnok lib/elsewhere "$root"
+keeps "CMAKE_INSTALL_LIBEXECDIR=lib/elsewhere" "$root/opt/varnok/bin/varnok" \
+    "$root/opt/varnok/lib/elsewhere/varnok/varnok-clipboard" relative
+# Absolute: that very path, so the staging folder is the prefix itself.
+root=$work/libexec-absolute-root
+install_with absolute "$root" "$root/elsewhere"
+keeps "an absolute CMAKE_INSTALL_LIBEXECDIR" "$root/bin/varnok" "$root/elsewhere/varnok/varnok-clipboard" absolute
+echo "PASS: started from where it was installed, the program found its keeper in a packager's folder"
