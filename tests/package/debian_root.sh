@@ -19,13 +19,14 @@ root=$work/root
 mounts=()
 pids=()
 
+# Unmounts first: a test cut short may not be given the time to do the rest.
 finish() {
     local i
-    keep_packages
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
+    keep_packages
     stop_x
     wait 2>/dev/null || true
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
     # A folder bound into the root (the X server's sockets) would be deleted through its mount.
     if grep -q " $work/" /proc/mounts; then
         echo "$work is still mounted; left in place" >&2
