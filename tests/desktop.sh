@@ -104,9 +104,15 @@ close_session() {
     rm -rf "$work"
 }
 
-# The window with exactly this title; waits for it to be shown.
+# The window with exactly this title; waits for it to be shown. A minute is a guard against a
+# window that never comes, not a measure of speed: beside builds from nothing, CI once saw four
+# Wine programs at once take longer than 20 s to show theirs. A wait that long is said.
 find_window() {
-    wait_for 20 window_titled "$1" || fail "no window titled '$1'"
+    local started
+    started=$(now_us)
+    wait_for 60 window_titled "$1" || fail "no window titled '$1' in 60 s"
+    (($(now_us) - started < 20000000)) ||
+        echo "'$1' took $((($(now_us) - started) / 1000000)) s to show" >&2
     echo "$found"
 }
 

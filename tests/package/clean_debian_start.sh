@@ -12,7 +12,8 @@ git -c safe.directory="*" clone --quiet "$1" "$root/home/project"
 echo "a clean clone of $(git -C "$root/home/project" log -1 --format='%h %s')"
 
 status=0
-in_root bash -c 'cd /home/project && ./start' >"$work/start.log" 2>&1 || status=$?
+# Built at the lowest priority, as the other builds from nothing in the tests (tests/CMakeLists.txt).
+in_root nice -n 19 bash -c 'cd /home/project && ./start' >"$work/start.log" 2>&1 || status=$?
 fail() {
     tail -n 30 "$work/start.log"
     echo "FAIL: $*"

@@ -6,8 +6,9 @@
 # relative or absolute, installed into a staging folder and started from there, the program
 # finds its clipboard keeper where it was installed: the copied code outlives it, served by
 # that keeper (tests/e2e/clipboard_after_exit.sh). Compiled through the tests' compiler cache,
-# which has all but the file told the folder: the trees lie beside BUILD_DIR, as deep in the
-# clone as it is, so that every other file is compiled there as in BUILD_DIR.
+# which has all but the file told the folder: the tree lies beside BUILD_DIR, as deep in the
+# clone as it is, so that every other file is compiled there as in BUILD_DIR. One tree serves
+# both folders: told the second, it compiles that one file again and links.
 # Usage: libexec_dir.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 source_dir=$1 work=$(dirname "$2")
@@ -16,16 +17,16 @@ fail() {
     exit 1
 }
 
+tree=$work/libexec
 # Builds the program with this prefix and folder for helpers and installs it, under DESTDIR if
 # one is given. Usage: install_with NAME PREFIX LIBEXECDIR [DESTDIR]
 install_with() {
-    local tree=$work/libexec-$1 log=$work/libexec-$1.log
-    rm -rf "$tree"
+    local log=$work/libexec-$1.log
     {
         cmake -S "$source_dir" -B "$tree" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_COMPILER_LAUNCHER="$source_dir/scripts/ccache" \
             -DCMAKE_INSTALL_PREFIX="$2" -DCMAKE_INSTALL_LIBEXECDIR="$3" &&
-            cmake --build "$tree" --target varnok varnok-clipboard &&
+            nice -n 19 cmake --build "$tree" --target varnok varnok-clipboard &&
             DESTDIR=${4:-} cmake --install "$tree"
     } >"$log" 2>&1 || { tail -n 20 "$log"; fail "building and installing with $3 failed; the log is $log"; }
 }
@@ -40,8 +41,8 @@ keeps() {
     echo "with $1 the program at $2 had the keeper at $3 keep the code"
 }
 
-# What an earlier run installed must not pass for this run's.
-rm -rf "$work/libexec-relative-root" "$work/libexec-absolute-root"
+# What an earlier run built or installed must not pass for this run's.
+rm -rf "$tree" "$work/libexec-relative-root" "$work/libexec-absolute-root"
 # Relative, as Debian's own (lib/x86_64-linux-gnu): the way from the program's folder.
 root=$work/libexec-relative-root
 install_with relative /opt/varnok lib/elsewhere "$root"
