@@ -28,21 +28,26 @@ wait_for() {
 # Microseconds since the epoch; the decimal sign of EPOCHREALTIME follows the locale.
 now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
-# Starts a private X server, with a window manager if asked, and exports its DISPLAY.
-# Usage: start_x FOLDER [openbox]   (FOLDER receives the display number and the server's log)
+# Starts a private X server, with a window manager if asked, and exports its DISPLAY. Options
+# after those are the server's own.
+# Usage: start_x FOLDER [openbox] [XVFB-OPTION...]   (FOLDER receives the display number and
+#   the server's log)
 start_x() {
+    local folder=$1 manager=
+    shift
+    [ "${1:-}" = openbox ] && manager=openbox && shift
     # -noreset: what a test sets on the server (keyboard layout, resources) outlives its client.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$1/display" 2>"$1/x.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset "$@" 3>"$folder/display" 2>"$folder/x.log" &
     desktop_pids+=($!)
-    wait_for 10 test -s "$1/display" || { echo "the X server did not start" >&2; return 1; }
-    export DISPLAY=":$(head -n1 "$1/display")"
+    wait_for 10 test -s "$folder/display" || { echo "the X server did not start" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$folder/display")"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    if [ "${2:-}" = openbox ]; then
+    if [ -n "$manager" ]; then
         # Its cache (a log of sessions) in the scratch folder, not the user's.
-        XDG_CACHE_HOME=$1 openbox --sm-disable >/dev/null 2>&1 &
+        XDG_CACHE_HOME=$folder openbox --sm-disable >/dev/null 2>&1 &
         desktop_pids+=($!)
         wait_for 10 window_manager_runs || { echo "openbox did not start" >&2; return 1; }
-        openbox_has_started "$1" || { echo "openbox showed no window in 10 s" >&2; return 1; }
+        openbox_has_started "$folder" || { echo "openbox showed no window in 10 s" >&2; return 1; }
     fi
 }
 

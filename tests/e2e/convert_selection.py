@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Asks the owner of an X11 selection for it as a program pasting does, with the request
 timed as given (an X server time in milliseconds; 0 is CurrentTime), and prints what came
-back: the text, a number for TIMESTAMP, or "refused" when the owner refused the request.
+back: the text, a number for TIMESTAMP, the targets' names for TARGETS (one space between), or
+"refused" when the owner refused the request.
 "convert_selection.py CLIPBOARD UTF8_STRING 0". Gives up after five seconds without answer."""
 import ctypes
 import sys
@@ -23,6 +24,9 @@ class XEvent(ctypes.Union):
 
 SELECTION_NOTIFY = 31
 ANY_PROPERTY_TYPE = 0
+XA_ATOM = 4
+x11.XGetAtomName.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XGetAtomName.restype = ctypes.c_char_p
 x11.XConvertSelection.argtypes = [ctypes.c_void_p] + [ctypes.c_ulong] * 5
 x11.XFlush.argtypes = [ctypes.c_void_p]
 x11.XCheckTypedWindowEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.POINTER(XEvent)]
@@ -48,7 +52,10 @@ def read_property(display, window, prop):
     x11.XGetWindowProperty(display, window, prop, 0, 1 << 20, 1, ANY_PROPERTY_TYPE, ctypes.byref(kind),
                            ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(after), ctypes.byref(data))
     if fmt.value == 32:  # Xlib hands 32-bit items over as longs
-        return " ".join(str(n) for n in ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[:count.value])
+        items = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[:count.value]
+        if kind.value == XA_ATOM:
+            return " ".join(x11.XGetAtomName(display, atom).decode() for atom in items)
+        return " ".join(str(n) for n in items)
     return ctypes.string_at(data, count.value).decode()
 
 
