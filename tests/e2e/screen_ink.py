@@ -19,7 +19,8 @@ code must be drawn whole on its highlight: its first column where the same code 
 Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
          FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd, NAME-main-selected.xwd (the
          typed code selected), NAME-authors.xwd and NAME-menu.xwd (the menu "Меню" open) for
-         every scale name; REFERENCE is the name of the 100 % captures. With SCREENSHOTS set to a
+         every scale name; REFERENCE is the name of the 100 % captures ("dpi-96" for a Windows
+         program, its scales set as Windows' dpi). With SCREENSHOTS set to a
          folder, the captures are also written there as PNG.
        screen_ink.py fingerprint FILE main|selected|authors|menu FACTOR
          prints a fingerprint of what a capture shows, the clock's place left out: it ticks;
@@ -42,10 +43,14 @@ STROKES = 0.85
 # stroke ends at the baseline beside a stem. A serif face's stand on feet by half or more.
 FEET = 0.25
 # Letters as far apart as at 100 %: of the columns a menu's text spans, the share without ink
-# may be at most this much larger than at 100 %. Text placed well stays within a fifth of it
-# (1.22 at most: the menu at 200 % on Linux, whose strokes grow less than its letters); letters
-# each placed a pixel or two off, as GDI placed them on a scaled screen, leave 1.28 to 1.45.
-SPACING = 1.25
+# may be at most this much of that share at 100 %. Under Wine (the scales set as Windows' dpi)
+# the text at 100 % is GDI's, unsmoothed, and scaled text DirectWrite's, smoothed, whose
+# letters touch more: 0.33 to 0.62 of the share at 100 % at 120, 144 and 192 dpi. GDI's
+# letters placed each a pixel or two off at 120 and 144 dpi, as the menus once were, leave
+# 1.28 to 1.45: the limit lies about as far from either. On Linux one renderer draws every
+# scale, and text placed well stays within a fifth of it (1.22 at most: the menu at 200 %,
+# whose strokes grow less than its letters).
+SPACING = {"windows": 0.9, "linux": 1.25}
 CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
 # Boxes ticked and disabled beside boxes ticked and enabled, as the computed code leaves them,
 # by where their indicator is: x, y in the client area at 100 %.
@@ -297,6 +302,7 @@ def measure(folder, reference, *scales):
         problems += 0 if ok else 1
 
     inks = {}
+    platform = "windows" if reference.startswith("dpi-") else "linux"
     for name, scale in factors.items():
         for window, client in (("main-code", MAIN_CLIENT), ("authors", AUTHORS_CLIENT)):
             picture = pictures[(name, window)]
@@ -325,8 +331,10 @@ def measure(folder, reference, *scales):
             report(stems >= 5 and footed <= FEET * stems,
                    f"{name}: {what} is drawn in a sans face: {footed} of its letters' {stems} stems stand on feet"
                    + ("" if stems >= 5 else ", too few to tell: no text found"))
+            if name == reference:  # held to itself
+                continue
             blank, at_one = spacing(picture, box, scale), spacing(one, one_box, factors[reference])
-            report(None not in (blank, at_one) and blank <= SPACING * at_one,
+            report(None not in (blank, at_one) and blank <= SPACING[platform] * at_one,
                    f"{name}: {what} has its letters as far apart as at 100 %: "
                    + (f"{blank:.3f} of the columns its text spans are blank, {at_one:.3f} at 100 %"
                       if None not in (blank, at_one) else "no text found"))
