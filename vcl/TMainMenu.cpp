@@ -93,6 +93,23 @@ TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent)
 
 TMenuItem *TMainMenu::ItemFor(const QKeySequence &shortcut) const { return FindItem(actions(), shortcut); }
 
+bool TMainMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // Alt from the keyboard comes from the window system; a copy of it, posted later by the
+    // screen reader's bridge, does not. The shortcut check Qt makes before delivering such a
+    // copy still reaches the bar, which then waits for an Alt released from the keyboard.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!event->spontaneous() && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+            return false;
+        break;
+    default:
+        break;
+    }
+    return QMenuBar::eventFilter(watched, event);
+}
+
 bool TMainMenu::Key(QWidget *target, QKeyEvent *event)
 {
     if (target->window() != window())

@@ -28,7 +28,10 @@ using TMenuItem = QAction;
 //   bridge leaves Qt's own finding alone.
 // - Alt pressed and released alone, or F10, puts the focus on the bar, its first entry
 //   highlighted; arrows move, Enter chooses, Esc leaves. Qt has no F10, and the Alt it has
-//   needs QMenuBar's own event filter, which a subclass must hand every event on to.
+//   needs QMenuBar's own event filter, which a subclass must hand every event on to, but
+//   one kind: with a screen reader, Qt's bridge to it holds each key back until the reader
+//   has seen it and then posts a copy, which QMenuBar takes for Alt pressed again. On a
+//   busy machine the copies come after Alt is released, and turned the bar off again.
 //
 // The bar is drawn in the desktop's menu font, as its drop-downs are, not in the window's
 // font, which Qt would hand down to it as to any child.
@@ -40,6 +43,8 @@ public:
 
     // The item, on the bar or in any of its drop-downs, that carries this shortcut.
     TMenuItem *ItemFor(const QKeySequence &shortcut) const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Watches the keys of the whole application for the bar's window. A QObject of its own:

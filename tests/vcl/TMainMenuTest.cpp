@@ -153,6 +153,9 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("onTheBar");
         QTest::newRow("Alt") << "Alt" << true;
+        // With a screen reader, Qt's bridge to it holds each key back until the reader has
+        // seen it, then posts a copy to the control: Alt's copies come after Alt itself.
+        QTest::newRow("Alt, then its copies from the screen reader's bridge") << "Alt Copies" << true;
         QTest::newRow("F10") << "F10" << true;
         QTest::newRow("F10, Esc") << "F10 Esc" << false;
         QTest::newRow("F10, F10") << "F10 F10" << false;
@@ -170,9 +173,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.Box->setFocus();
 
+        QWidget *altTarget = nullptr;
         for (const QString &key : keys.split(QLatin1Char(' '))) {
             QWidget *focus = QApplication::focusWidget();
-            if (key == QLatin1String("Alt")) {
+            if (key == QLatin1String("Copies")) {
+                QCoreApplication::postEvent(altTarget,
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+                QCoreApplication::postEvent(altTarget,
+                                            new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier));
+                QCoreApplication::processEvents();
+            } else if (key == QLatin1String("Alt")) {
+                altTarget = focus;
                 QTest::keyPress(focus, Qt::Key_Alt);
                 QTest::keyRelease(focus, Qt::Key_Alt, Qt::AltModifier);
             } else if (key == QLatin1String("Alt+X")) {
