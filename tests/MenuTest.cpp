@@ -1,20 +1,17 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Kits.h"
 #include "MainWindow.h"
 #include "MenuUser.h"
 #include "TestMain.h"
 #include "Unit2.h"
-#include "weapons/Presets.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -30,16 +27,6 @@ void TickBoxes(const MainWindow &window, std::initializer_list<int> rows)
 {
     for (int row : rows)
         window.Click(window.Box(row));
-}
-
-// The table's row for the menu item a data row names.
-const TPreset &PresetNamed(const QString &item)
-{
-    const std::string name = item.toStdString();
-    const auto found = std::ranges::find(Presets, std::string_view(name), &TPreset::Item);
-    if (found == Presets.end())
-        throw std::runtime_error("no preset for " + name);
-    return *found;
 }
 
 } // namespace
@@ -100,9 +87,9 @@ private slots:
 
         QVERIFY(MenuUser{window}.Choose(item));
 
-        const TPreset &preset = PresetNamed(item);
-        for (int row = 1; row <= SelectableRows; ++row)
-            QCOMPARE(window.Box(row)->Checked(), preset.Checked[std::size_t(row - 1)]);
+        const std::array<bool, 12> ticked = KitBoxes(item.toStdString());
+        for (int row = 1; row <= 12; ++row)
+            QCOMPARE(window.Box(row)->Checked(), ticked[std::size_t(row - 1)]);
         QVERIFY(window.Box(13)->Checked() && !window.Box(13)->isEnabled());
         QVERIFY(window.Box(14)->Checked() && !window.Box(14)->isEnabled());
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("576"));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Kits.h"
 #include "MainWindow.h"
 #include "MenuUser.h"
 #include "TestMain.h"
@@ -13,28 +14,6 @@
 #include <optional>
 
 namespace {
-
-// The presets as the menu offers them, written out here and not taken from the program.
-std::array<bool, 12> PresetBoxes(const QByteArray &item)
-{
-    const auto rows = [](std::initializer_list<int> checked) {
-        std::array<bool, 12> boxes{};
-        for (int row : checked)
-            boxes[std::size_t(row - 1)] = true;
-        return boxes;
-    };
-    if (item == "N3")
-        return rows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    if (item == "N4")
-        return rows({4, 5, 11, 12});
-    if (item == "N6")
-        return rows({2, 5, 10});
-    if (item == "N7")
-        return rows({1, 4, 7, 9, 12});
-    if (item == "N8")
-        return rows({3, 7, 8, 11, 12});
-    return {};
-}
 
 int EnvironmentNumber(const char *name, int otherwise)
 {
@@ -141,11 +120,11 @@ private:
             Model.PressCopy();
             return true;
         case UserEvent::Menu:
-            Model.Preset(PresetBoxes(event.Item));
+            Model.Preset(KitBoxes(event.Item));
             return MenuUser{Window}.Choose(QLatin1String(event.Item));
         case UserEvent::Shortcut:
             Key(QByteArray(event.Item) == "N3" ? Qt::Key_A : Qt::Key_R, Qt::ControlModifier);
-            Model.Preset(PresetBoxes(event.Item));
+            Model.Preset(KitBoxes(event.Item));
             return true;
         case UserEvent::ClipboardText:
             PutOnClipboard(Model.Clipboard = event.Text);
