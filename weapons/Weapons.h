@@ -39,4 +39,18 @@ inline constexpr std::array<TWeapon, 14> Weapons{{
 
 constexpr bool IsSelectableRow(int row) { return row >= 1 && row <= SelectableRows; }
 
+// Each row where its number says, and fixed exactly where it is past the selectable ones and
+// adds nothing to the code: a row out of place is a build error.
+consteval bool RowsInPlace()
+{
+    for (std::size_t i = 0; i < Weapons.size(); ++i) {
+        const TWeapon &weapon = Weapons[i];
+        if (weapon.Row != int(i) + 1 || weapon.Fixed == IsSelectableRow(weapon.Row) ||
+            weapon.Fixed != (weapon.Value == 0))
+            return false;
+    }
+    return true;
+}
+static_assert(RowsInPlace(), "a weapon row is out of place, or fixed where it should not be");
+
 constexpr const TWeapon &WeaponAt(int row) { return Weapons.at(static_cast<std::size_t>(row - 1)); }

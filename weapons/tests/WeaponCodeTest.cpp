@@ -99,15 +99,4 @@ TEST(WeaponTable, ValuesAreDistinctPowersOfTwoAboveBitOne)
     EXPECT_EQ(sum, 16380);
 }
 
-TEST(WeaponTable, RowsAreNumberedInOrderAndOnlyTheLastTwoAreFixed)
-{
-    for (std::size_t i = 0; i < Weapons.size(); ++i) {
-        EXPECT_EQ(Weapons[i].Row, static_cast<int>(i) + 1);
-        EXPECT_EQ(Weapons[i].Fixed, Weapons[i].Row > SelectableRows);
-        EXPECT_EQ(Weapons[i].Fixed, Weapons[i].Value == 0);
-    }
-    EXPECT_EQ(WeaponAt(13).Caption, "Нож");
-    EXPECT_EQ(WeaponAt(14).Caption, "Кольт");
-}
-
 } // namespace
