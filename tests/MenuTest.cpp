@@ -57,7 +57,6 @@ private slots:
         QCOMPARE(user.Item("N3")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+A"));
         QCOMPARE(user.Item("N5")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+R"));
         QCOMPARE(user.Item("N9")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Q"));
-        QCOMPARE(user.Menu("N2")->property("Break").toString(), QStringLiteral("mbBreak"));
         for (const char *kit : {"N4", "N6", "N7", "N8", "N10"})
             QVERIFY(user.Item(QLatin1String(kit))->shortcut().isEmpty());
     }

@@ -41,12 +41,11 @@ class TMainMenu : public QMenuBar {
 public:
     explicit TMainMenu(QWidget *parent = nullptr);
 
-    // The item, on the bar or in any of its drop-downs, that carries this shortcut.
-    TMenuItem *ItemFor(const QKeySequence &shortcut) const;
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The item, on the bar or in any of its drop-downs, that carries this shortcut.
+    TMenuItem *ItemFor(const QKeySequence &shortcut) const;
     // Watches the keys of the whole application for the bar's window. A QObject of its own:
     // QMenuBar installs and removes itself as the application's filter while Alt is held.
     class TKeys;

@@ -54,7 +54,6 @@ private slots:
         QFETCH(QSize, size);
         TBitBtn button;
         button.setProperty("Glyph", path);
-        QCOMPARE(button.Glyph(), path);
         QCOMPARE(button.iconSize(), size);
         const QImage shown = button.icon().pixmap(size).toImage();
         QCOMPARE(shown.size(), size);

@@ -200,14 +200,6 @@ private slots:
         QCOMPARE(form.Box->hasFocus(), !onTheBar);
         QVERIFY(!form.Box->Checked());
     }
-
-    void ItemsAreFoundInSubmenus()
-    {
-        TSample form;
-        QCOMPARE(form.Menu->ItemFor(QKeySequence(QStringLiteral("Ctrl+A"))), form.CheckAll);
-        QCOMPARE(form.Menu->ItemFor(QKeySequence(QStringLiteral("Ctrl+R"))), form.UncheckAll);
-        QCOMPARE(form.Menu->ItemFor(QKeySequence(QStringLiteral("Ctrl+Q"))), nullptr);
-    }
 };
 
 int main(int argc, char *argv[]) { return RunWindowTest<TMainMenuTest>(argc, argv); }

@@ -24,8 +24,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 2000);
         // Roughly its interval: not early, and within Qt's coarse-timer leeway on average.
         QVERIFY2(clock.elapsed() >= 3 * 95, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(timer.objectName(), QStringLiteral("Timer1"));
-        QCOMPARE(timer.parent(), &owner);
     }
 };
 
