@@ -80,15 +80,14 @@ private slots:
 
     void ALargerFontScalesTheWindowButNotItsPlace()
     {
+        // Tahoma (the look-alike the program carries) 26 pixels high has twice the height of
+        // the design's MS Sans Serif at 11: every place and size doubles.
         TSample form(QStringLiteral("bsSingle"), QStringLiteral("Tahoma"), -26, false);
-        const double scale = form.Scale();
-        QVERIFY2(scale > 1.5, qPrintable(QString::number(scale)));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.centralWidget()->size(), QSize(qRound(260 * scale), qRound(117 * scale)));
-        QCOMPARE(form.Box->geometry(),
-                 QRect(qRound(112 * scale), qRound(16 * scale), qRound(97 * scale), qRound(17 * scale)));
-        QCOMPARE(form.Label->pos(), QPoint(qRound(216 * scale), qRound(80 * scale)));
+        QCOMPARE(form.centralWidget()->size(), QSize(520, 234));
+        QCOMPARE(form.Box->geometry(), QRect(224, 32, 194, 34));
+        QCOMPARE(form.Label->pos(), QPoint(432, 160));
         QCOMPARE(form.pos(), QPoint(190, 107));
     }
 
