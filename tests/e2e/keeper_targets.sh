@@ -52,19 +52,17 @@ let_go() {
 }
 
 start_x "$work" || fail "the X server did not start"
-last=
-for row in "${served[@]}" end; do
-    IFS='|' read -r text target expected <<<"$row"
-    if [ "$text" != "$last" ]; then
-        [ -z "$last" ] || let_go
-        [ "$row" = end ] && break
-        printf '%s' "$text" >"$work/text"
-        keep "$work/text"
-        [ "$answer" = kept ] || fail "keeping '$text' the keeper answered '$answer'"
-        last=$text
-    fi
-    got=$(paste_as "$target")
-    [ "$got" = "$expected" ] || fail "'$text' asked for as $target gave '$got', expected '$expected'"
+for text in 2560 ф; do
+    printf '%s' "$text" >"$work/text"
+    keep "$work/text"
+    [ "$answer" = kept ] || fail "keeping '$text' the keeper answered '$answer'"
+    for row in "${served[@]}"; do
+        IFS='|' read -r kept target expected <<<"$row"
+        [ "$kept" = "$text" ] || continue
+        got=$(paste_as "$target")
+        [ "$got" = "$expected" ] || fail "'$text' asked for as $target gave '$got', expected '$expected'"
+    done
+    let_go
 done
 
 # The most it keeps is served whole, in one request; one byte more it does not take on.
