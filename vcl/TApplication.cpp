@@ -6,7 +6,7 @@
 #include "ClipboardKeeper.h"
 #include "CommandLine.h"
 #include "FontConfiguration.h"
-#include "Fonts.h"
+#include "FontPolicy.h"
 #include "Picture.h"
 #include "TStyle.h"
 
@@ -75,7 +75,7 @@ TApplication::TApplication(int &argc, char **argv)
     setQuitOnLastWindowClosed(false);
     setStyle(new TStyle);
     FinishReadingFontConfiguration();
-    LoadSubstituteFonts();
+    FontPolicy::SetUpApplication();
     setWindowIcon(ProgramIcon());
 }
 

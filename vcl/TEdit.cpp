@@ -3,10 +3,9 @@
 
 #include "TEdit.h"
 
-#include "CaptionFont.h"
+#include "FontPolicy.h"
 #include "TClipboard.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 
 #include <limits>
@@ -21,13 +20,7 @@ bool TEdit::event(QEvent *event)
     return handled;
 }
 
-void TEdit::FitFontToScreen()
-{
-    const QFont designed = parentWidget() ? parentWidget()->font() : QApplication::font();
-    const QFont fitting = CaptionFont::ForEditing(designed, devicePixelRatio());
-    // A font of no settings of its own is the window's again.
-    setFont(fitting == designed ? QFont() : fitting);
-}
+void TEdit::FitFontToScreen() { FontPolicy::Fit(this, FontPolicy::TRole::CodeBox); }
 
 void TEdit::focusInEvent(QFocusEvent *event)
 {

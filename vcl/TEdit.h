@@ -13,10 +13,10 @@
 // - It selects all its text whenever it is entered with Tab or Shift+Tab. Qt does that only
 //   when the box holds no selection, and a kept selection would otherwise survive.
 // - Setting the text leaves no selection (Qt's default, relied upon).
-// - On a scaled screen its text is drawn in CaptionFont's font for editing. On Linux Qt would
-//   draw the windows' font in its 13-pixel bitmaps, unscaled: the code, the program's one
-//   output, small and spread over the scaled box; on Windows with the left edges of its
-//   digits cut off.
+// - On a scaled screen its text is drawn in the font FontPolicy gives the code box. On Linux
+//   Qt would draw the windows' font in its 13-pixel bitmaps, unscaled: the code, the
+//   program's one output, small and spread over the scaled box; on Windows with the left
+//   edges of its digits cut off.
 // - It holds text of any length. Qt's line edit keeps the first 32,767 characters of what is
 //   typed or pasted and silently drops the rest.
 class TEdit : public QLineEdit {
@@ -36,6 +36,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // The face for the screen it is on: the window's own, or the scalable stand-in.
+    // The code box's font for the screen it is on.
     void FitFontToScreen();
 };

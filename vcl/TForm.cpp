@@ -3,8 +3,9 @@
 
 #include "TForm.h"
 
-#include "Fonts.h"
+#include "FontPolicy.h"
 #include "TLabel.h"
+#include "Wine.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -22,25 +23,16 @@ namespace {
 
 int Scaled(int value, double scale) { return static_cast<int>(std::lround(value * scale)); }
 
-#ifdef Q_OS_WIN
-// Whether this Windows is Wine, which has its loader say so.
-bool UnderWine()
-{
-    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    return wine;
-}
-#endif
-
 } // namespace
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
 
-void TForm::SetFontName(const QString &name) { setFont(VclFont(name, FFontHeight)); }
+void TForm::SetFontName(const QString &name) { setFont(FontPolicy::Designed(name, FFontHeight)); }
 
 void TForm::SetFontHeight(int height)
 {
     FFontHeight = height;
-    setFont(VclFont(font().family(), FFontHeight));
+    setFont(FontPolicy::Designed(font().family(), FFontHeight));
 }
 
 double TForm::Scale() const { return double(QFontMetrics(font()).height()) / DesignTextHeight; }
@@ -129,7 +121,7 @@ bool TForm::nativeEvent(const QByteArray &eventType, void *message, qintptr *res
     // maximised size, the rest in the form's colour, until its state changes; never less.
     // Windows itself holds a window to its size limits, and changes a fixed one's size only
     // for a new dpi, which Qt answers with the form's size: there this is not needed.
-    if (command->message == WM_WINDOWPOSCHANGING && FixedSize() && isVisible() && UnderWine()) {
+    if (command->message == WM_WINDOWPOSCHANGING && FixedSize() && isVisible() && Wine::Running()) {
         const auto *position = reinterpret_cast<const WINDOWPOS *>(command->lParam);
         RECT now;
         if (!(position->flags & SWP_NOSIZE) && GetWindowRect(command->hwnd, &now) &&

@@ -3,13 +3,15 @@
 
 #include "TLabel.h"
 
-#include "CaptionFont.h"
 #include "Colors.h"
-#include "Fonts.h"
+#include "FontPolicy.h"
 
 #include <QEvent>
 
+#include <algorithm>
 #include <cmath>
+
+using FontPolicy::TRole;
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
@@ -17,13 +19,12 @@ void TLabel::AutoSize()
 {
     QSize size = sizeHint();
     const qreal scale = devicePixelRatio();
-    if (CaptionFont::DrawnHere(font(), scale)) {
-        // A pixel more than the caption's width, for the last glyph's ink a scaled face may
-        // put right at its end.
-        const qreal extra =
-            CaptionFont::Width(font(), scale, text()) + 1 - fontMetrics().horizontalAdvance(text());
-        if (extra > 0)
-            size.rwidth() += int(std::ceil(extra));
+    const FontPolicy::TLook look = FontPolicy::For(TRole::Caption, font(), scale);
+    if (look.Drawer == FontPolicy::TDrawer::CaptionFont || look.Font != font()) {
+        // As wide as the caption is drawn, and a pixel more, for the last glyph's ink a
+        // scaled face may put right at its end; as high as laid out.
+        const int width = int(std::ceil(FontPolicy::Width(look, scale, text()) + 1));
+        size.setWidth(std::max(size.width(), width));
     }
     resize(size);
 }
@@ -44,12 +45,12 @@ void TLabel::SetCaption(const QString &caption)
 
 // The font is only recorded here: the window sizes its labels once all their settings are in
 // (TForm::Loaded), where sizing after each setting would load fonts at sizes never shown.
-void TLabel::SetFontName(const QString &name) { setFont(VclFont(name, FFontHeight)); }
+void TLabel::SetFontName(const QString &name) { setFont(FontPolicy::Designed(name, FFontHeight)); }
 
 void TLabel::SetFontHeight(int height)
 {
     FFontHeight = height;
-    setFont(VclFont(font().family(), FFontHeight));
+    setFont(FontPolicy::Designed(font().family(), FFontHeight));
 }
 
 void TLabel::SetColor(const QString &name)

@@ -11,7 +11,8 @@
 // FontName and FontHeight give the label a font of its own instead of the window's; Color
 // and FontColor (colour names such as "clAqua") give it its own background and text colour.
 //
-// It is sized again when its window moves to a screen of another scale.
+// It is sized again when its window moves to a screen of another scale, as wide as its caption
+// is drawn there (FontPolicy).
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)

@@ -33,8 +33,8 @@ using TMenuItem = QAction;
 //   has seen it and then posts a copy, which QMenuBar takes for Alt pressed again. On a
 //   busy machine the copies come after Alt is released, and turned the bar off again.
 //
-// The bar is drawn in the desktop's menu font, as its drop-downs are, not in the window's
-// font, which Qt would hand down to it as to any child.
+// The bar is drawn in the menus' font, as its drop-downs are (FontPolicy gives it), not in the
+// window's font, which Qt would hand down to it as to any child.
 class TMainMenu : public QMenuBar {
     Q_OBJECT
 

@@ -4,6 +4,11 @@
 #include "TStyle.h"
 
 #include "CaptionFont.h"
+#include "FontPolicy.h"
+#include "TBitBtn.h"
+#include "TCheckBox.h"
+#include "TLabel.h"
+#include "Wine.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -78,6 +83,17 @@ qreal PaintedScale(const QPainter *painter)
     return (target ? target : painter->device())->devicePixelRatio();
 }
 
+// Whether what is painted on is a control whose text is a caption.
+bool PaintsCaption(const QPainter *painter)
+{
+    const QPaintDevice *device = painter->device();
+    if (!device || device->devType() != QInternal::Widget)
+        return false;
+    const auto *control = static_cast<const QWidget *>(device);
+    return qobject_cast<const TCheckBox *>(control) || qobject_cast<const TBitBtn *>(control) ||
+           qobject_cast<const TLabel *>(control);
+}
+
 #ifdef Q_OS_WIN
 // A tick in a box's indicator, in a colour: two strokes, as the theme draws an enabled box's.
 // Drawn here, not taken from the theme: drawn into an image, the theme's indicator came out
@@ -104,7 +120,8 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                            const QWidget *widget) const
 {
 #ifdef Q_OS_WIN
-    if (element == PE_IndicatorCheckBox && !(option->state & State_Enabled) && (option->state & State_On)) {
+    if (element == PE_IndicatorCheckBox && !(option->state & State_Enabled) && (option->state & State_On) &&
+        Wine::Running()) {
         QStyleOption box = *option;
         box.state = (option->state & ~(State_On | State_NoChange)) | State_Off;
         QProxyStyle::drawPrimitive(element, &box, painter, widget);
@@ -124,18 +141,26 @@ QIcon TStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *opti
     return QIcon(new TDeferredIcon(baseStyle(), standardIcon, direction));
 }
 
-// As QStyle draws an item's text, pen and disabled look included, with the caption itself
-// drawn by CaptionFont.
+// As QStyle draws an item's text, pen and disabled look included, with a control's caption
+// in its look: the font FontPolicy gives it there, drawn by Qt or by CaptionFont. The control
+// is what is painted on: the painter keeps it when it paints into an image instead.
 void TStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                           bool enabled, const QString &text, QPalette::ColorRole textRole) const
 {
     const qreal scale = PaintedScale(painter);
     if (text.isEmpty() || text.contains(QLatin1Char('\n')) || (flags & Qt::TextWordWrap) ||
-        !CaptionFont::DrawnHere(painter->font(), scale)) {
+        !PaintsCaption(painter)) {
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
         return;
     }
+    const FontPolicy::TLook look = FontPolicy::For(FontPolicy::TRole::Caption, painter->font(), scale);
     painter->save();
+    painter->setFont(look.Font);
+    if (look.Drawer == FontPolicy::TDrawer::Qt) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        painter->restore();
+        return;
+    }
     if (textRole != QPalette::NoRole)
         painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
     if (!enabled && proxy()->styleHint(SH_EtchDisabledText)) {

@@ -12,11 +12,11 @@
 // image-format plugin (GIF, ICO, JPEG with libjpeg) to find out: 2 ms before the window can
 // be shown.
 //
-// Captions are drawn through CaptionFont where it draws them, in the windows' font on a
-// scaled screen.
+// Controls' captions are drawn through CaptionFont where FontPolicy says it draws them.
 //
-// On Windows a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
-// one's at 120 dpi. The tick is drawn here, in the colour of disabled text.
+// Under Wine a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
+// one's at 120 dpi. There the tick is drawn here, in the colour of disabled text. Windows'
+// own theme draws it grey itself.
 class TStyle : public QProxyStyle {
     Q_OBJECT
 

@@ -3,8 +3,6 @@
 
 #include "CaptionFont.h"
 
-#include "Fonts.h"
-
 #include <QFile>
 #include <QGlyphRun>
 #include <QPainter>
@@ -35,7 +33,7 @@ const QRawFont &Strike(int height)
     static std::map<int, QRawFont> strikes;
     auto found = strikes.find(height);
     if (found == strikes.end())
-        found = strikes.emplace(height, QRawFont(LookAlikeFile(), qreal(height))).first;
+        found = strikes.emplace(height, QRawFont(CaptionFont::LookAlikeFile(), qreal(height))).first;
     return found->second;
 }
 
@@ -73,59 +71,32 @@ QPointF Origin(const QRectF &area, int flags, qreal width, qreal ascent, qreal d
     return {std::round(x), std::round(top + ascent)};
 }
 
-// Whether the look-alike is there to draw in; it does not come or go while the program runs.
-bool LookAlikeInstalled()
+} // namespace
+
+// Debian's fonts-wine ships it, outside the system's font path.
+QString CaptionFont::LookAlikeFile() { return QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"); }
+
+bool CaptionFont::LookAlikeInstalled()
 {
     static const bool installed = QFile::exists(LookAlikeFile());
     return installed;
 }
 
-// Tahoma at 12 pixels, narrowed to 92 %, has the 13-pixel glyphs' width and ink height.
-QFont Scalable()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    font.setStretch(92);
-    return font;
-}
+bool CaptionFont::HasScaledStrike(qreal scale) { return StrikeFor(scale) != 0; }
 
-} // namespace
-
-bool CaptionFont::DrawnHere(const QFont &font, qreal scale)
+qreal CaptionFont::Width(qreal scale, const QString &text)
 {
-    return scale != 1 && font.family() == QLatin1String("MS Sans Serif") && LookAlikeInstalled();
-}
-
-qreal CaptionFont::Width(const QFont &font, qreal scale, const QString &text)
-{
-    if (!DrawnHere(font, scale))
-        return QFontMetricsF(font).horizontalAdvance(text);
-    if (const int strike = StrikeFor(scale))
-        return Lay(Strike(strike), text).Width / scale;
-    return QFontMetricsF(Scalable()).horizontalAdvance(text);
+    return Lay(Strike(StrikeFor(scale)), text).Width / scale;
 }
 
 void CaptionFont::Draw(QPainter *painter, QRect rect, int flags, const QString &text, qreal scale)
 {
-    const int strike = StrikeFor(scale);
-    if (!strike) {
-        painter->save();
-        painter->setFont(Scalable());
-        painter->drawText(rect, flags, text);
-        painter->restore();
-        return;
-    }
     // Bitmaps are drawn in the screen's own pixels, unscaled and on whole pixels.
-    const QRawFont &face = Strike(strike);
+    const QRawFont &face = Strike(StrikeFor(scale));
     const TRun run = Lay(face, text);
     const QRectF area(rect.x() * scale, rect.y() * scale, rect.width() * scale, rect.height() * scale);
     painter->save();
     painter->scale(1 / scale, 1 / scale);
     painter->drawGlyphRun(Origin(area, flags, run.Width, face.ascent(), face.descent()), run.Glyphs);
     painter->restore();
-}
-
-QFont CaptionFont::ForEditing(const QFont &font, qreal scale)
-{
-    return DrawnHere(font, scale) ? Scalable() : font;
 }

@@ -1,0 +1,173 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "FontPolicy.h"
+
+#include "CaptionFont.h"
+#include "Wine.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QWidget>
+
+#include <cstdlib>
+
+using FontPolicy::TDrawer;
+using FontPolicy::TEngine;
+using FontPolicy::TLook;
+using FontPolicy::TRole;
+
+namespace {
+
+// The face the windows' descriptions name for their captions.
+const QString WindowsFace = QStringLiteral("MS Sans Serif");
+
+// The widgets whose fonts Qt takes from the desktop's settings and that the program shows,
+// by role; nullptr stands for every other widget Qt draws a text in, such as the error box's
+// buttons.
+struct TSettingsFont {
+    const char *WidgetClass;
+    TRole Role;
+};
+constexpr TSettingsFont SettingsFonts[] = {
+    {nullptr, TRole::Message},  {"QMenuBar", TRole::Menu},       {"QMenu", TRole::Menu},
+    {"QMenuItem", TRole::Menu}, {"QMessageBox", TRole::Message}, {"QTipLabel", TRole::Message},
+};
+
+#ifdef Q_OS_WIN
+// Whether the program brought its own Tahoma, the system having none.
+bool TahomaCarried = false;
+
+// Qt's rule: which engine draws a font of this hinting on a screen of this scale.
+TEngine EngineFor(QFont::HintingPreference hinting, qreal scale)
+{
+    switch (hinting) {
+    case QFont::PreferFullHinting:
+        return TEngine::Gdi;
+    case QFont::PreferDefaultHinting:
+        return scale == 1 ? TEngine::Gdi : TEngine::DirectWrite;
+    default:
+        return TEngine::DirectWrite;
+    }
+}
+
+TLook LookOnWindows(TRole role, QFont font, qreal scale)
+{
+    switch (role) {
+    case TRole::Caption:
+    case TRole::CodeBox:
+        if (scale != 1)
+            font.setHintingPreference(QFont::PreferVerticalHinting);
+        break;
+    case TRole::Menu:
+    case TRole::Message:
+        if (Wine::Running() && TahomaCarried)
+            font.setFamilies({WindowsFace});
+        break;
+    }
+    return {font, EngineFor(font.hintingPreference(), scale), TDrawer::Qt};
+}
+
+void AddFaces()
+{
+    // Windows has "MS Sans Serif" as a bitmap font only, which Qt's font database leaves out:
+    // the captions fell back to a serif face and the windows grew. Windows answers a program
+    // that needs an outline font of that name with "Microsoft Sans Serif", of the same
+    // metrics; Wine has none, and its Tahoma serves.
+    QFont::insertSubstitutions(WindowsFace,
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
+    // Every Windows has Tahoma; Wine without Windows' fonts, as on Linux or macOS, has none,
+    // and would draw every caption in a serif face, the windows grown to hold it. The
+    // program carries Wine's own Tahoma, of the same metrics, for that.
+    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        return;
+    TahomaCarried = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf")) >= 0;
+}
+#else
+// Tahoma at 12 pixels, narrowed to 92 %, has the look-alike's 13-pixel glyphs' width and ink
+// height, and scales.
+QFont LookAlikeScaled()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    font.setStretch(92);
+    return font;
+}
+
+TLook LookOnLinux(TRole role, const QFont &font, qreal scale)
+{
+    const bool lookAlike = (role == TRole::Caption || role == TRole::CodeBox) && scale != 1 &&
+                           font.family() == WindowsFace && CaptionFont::LookAlikeInstalled();
+    if (!lookAlike)
+        return {font, TEngine::FreeType, TDrawer::Qt};
+    if (role == TRole::Caption && CaptionFont::HasScaledStrike(scale))
+        return {font, TEngine::FreeType, TDrawer::CaptionFont};
+    return {LookAlikeScaled(), TEngine::FreeType, TDrawer::Qt};
+}
+
+// Debian's fonts-wine ships look-alikes with the same metrics as the Windows originals; it
+// keeps them out of the system's font path, so they are added to this application only.
+// They are added without asking first whether the system has the originals: that question
+// makes fontconfig run all its substitution rules, which cost more than the rest of the
+// start-up together, and an original installed beside them has the same metrics anyway.
+void AddFaces()
+{
+    for (const QString &file :
+         {CaptionFont::LookAlikeFile(), QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")})
+        if (QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
+}
+#endif
+
+} // namespace
+
+QFont FontPolicy::Designed(const QString &face, int height)
+{
+    QFont font(face);
+    if (height != 0)
+        font.setPixelSize(std::abs(height));
+#ifdef Q_OS_WIN
+    // The windows are laid out in the hinted widths and heights GDI gives. DirectWrite,
+    // unhinted, draws an 11-pixel face 10 pixels high: every window shrank by a quarter and
+    // cut its captions. Full hinting keeps the windows' own size GDI's at every scale.
+    font.setHintingPreference(QFont::PreferFullHinting);
+#endif
+    return font;
+}
+
+TLook FontPolicy::For(TRole role, const QFont &designed, qreal scale)
+{
+#ifdef Q_OS_WIN
+    return LookOnWindows(role, designed, scale);
+#else
+    return LookOnLinux(role, designed, scale);
+#endif
+}
+
+qreal FontPolicy::Width(const TLook &look, qreal scale, const QString &text)
+{
+    return look.Drawer == TDrawer::CaptionFont ? CaptionFont::Width(scale, text)
+                                               : QFontMetricsF(look.Font).horizontalAdvance(text);
+}
+
+void FontPolicy::SetUpApplication()
+{
+    AddFaces();
+    for (const TSettingsFont &settings : SettingsFonts) {
+        const QFont font = QApplication::font(settings.WidgetClass);
+        const QFont look = For(settings.Role, font, 1).Font;
+        if (look != font)
+            QApplication::setFont(look, settings.WidgetClass);
+    }
+}
+
+void FontPolicy::Fit(QWidget *control, TRole role)
+{
+    const QWidget *window = control->parentWidget();
+    const QFont designed = window ? window->font() : QApplication::font(control);
+    const QFont look = For(role, designed, control->devicePixelRatio()).Font;
+    // A font of no settings of its own is the window's again.
+    control->setFont(look == designed ? QFont() : look);
+}

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: The Varnok authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFont>
+
+class QWidget;
+
+// How every text the program shows is drawn: the one place that decides, for each kind of
+// text, on each platform and at each screen scale, the face, the hinting, the engine that
+// draws it and whether Qt or CaptionFont draws it. The controls ask it; nothing else picks a
+// font, and no property of a font stands for anything but itself.
+//
+// Captions (check boxes, buttons, labels) keep the font their description names, which sizes
+// them; TStyle draws each in its look. The code box takes its look's font, as Qt draws and
+// edits its text.
+//
+// | Role                      | Linux (FreeType)                       | Windows: 100 % / scaled           |
+// |---------------------------|----------------------------------------|-----------------------------------|
+// | Caption, "MS Sans Serif"  | 100 %: the look-alike's 13-pixel       | GDI, full hinting / DirectWrite,  |
+// | (boxes, buttons, labels)  | bitmaps, by Qt; 125 %, 150 %: its 16-  | vertical hinting; by Qt. Windows  |
+// |                           | and 20-pixel ones, by CaptionFont;     | has the face as "Microsoft Sans   |
+// |                           | other scales: Tahoma 12 px at 92 %     | Serif", Wine as Tahoma            |
+// |                           | width (the 13-pixel glyphs' size), Qt  |                                   |
+// | Caption, "Tahoma" (clock) | Tahoma, by Qt                          | as above                          |
+// | CodeBox (typed, computed) | as a caption, but Tahoma 12 px at 92 % | as a caption                      |
+// |                           | where CaptionFont would draw: Qt edits |                                   |
+// | Menu (bar and drop-downs),| the desktop's font, by Qt              | Windows' font for it, default     |
+// | Message (box, tool tip)   |                                        | hinting: GDI / DirectWrite, by Qt |
+//
+// The windows are laid out in GDI's hinted metrics at 100 %, which full hinting keeps at every
+// scale for the windows' own size (Designed). On a scaled screen Qt puts GDI's glyphs where
+// its own metrics say, and under Wine at 150 % a pixel right of where GDI drew them: every
+// glyph lost its left edge. There DirectWrite draws, which scales whole glyphs.
+//
+// Under Wine, and only there (Wine::Running), besides: in a Wine without Tahoma the menus and
+// messages name the captions' face. Windows names them "MS Shell Dlg", which Wine's DirectWrite
+// does not resolve and drew in a serif face; GDI's full hinting placed their letters a pixel or
+// two off, and at 150 % cut their left columns.
+//
+// It rests on a rule of Qt's Windows platform (qwindowsfontdatabase.cpp's useDirectWrite()): a
+// font of full hinting is drawn by GDI; of vertical or no hinting by DirectWrite; of default
+// hinting by DirectWrite where the screen is scaled and by GDI where not. The Windows test
+// windows.font-engines fails when Qt stops drawing each role with the engine named here.
+namespace FontPolicy {
+
+enum class TRole {
+    Caption, // a control's caption, in its window's face or its own
+    CodeBox, // the text in the code box, computed or typed
+    Menu,    // the menu bar and its drop-downs
+    Message, // a message box, a tool tip
+};
+
+enum class TEngine { FreeType, Gdi, DirectWrite };
+enum class TDrawer { Qt, CaptionFont };
+
+struct TLook {
+    QFont Font;     // the font Qt draws in, or CaptionFont's size of it
+    TEngine Engine; // what turns the font's glyphs into pixels
+    TDrawer Drawer;
+};
+
+// The font a window description names: a face and the height of its characters in pixels,
+// written negative (-11 is the usual 8 point on a 96 dpi screen); 0 keeps the size. The
+// windows are laid out in it.
+QFont Designed(const QString &face, int height);
+
+// How a text of this role is drawn on a screen of this scale. For captions and the code box,
+// designed is the font the description names; for the menus and messages, the one Qt takes
+// from the desktop.
+TLook For(TRole role, const QFont &designed, qreal scale);
+
+// The width of a text as its look draws it, in the window's pixels.
+qreal Width(const TLook &look, qreal scale, const QString &text);
+
+// Makes the faces the descriptions name known where the system lacks them, and gives the
+// menus and messages their fonts. Once, when the application is made.
+void SetUpApplication();
+
+// Gives a control whose text Qt draws and edits itself (the code box) its role's font for the
+// screen it is on, from its window's. Captions keep the font they are laid out in, and the
+// style draws them in their look (TStyle).
+void Fit(QWidget *control, TRole role);
+
+} // namespace FontPolicy
