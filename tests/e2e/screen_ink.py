@@ -12,7 +12,9 @@ control, or of the window for a label, which would be text cut off. Each window 
 its laid-out size times the scale. The menu bar and an open menu must be drawn in a sans
 face, as the windows are: their letters' stems stand on no feet, as a serif face's do; and
 their letters as far apart as at 100 %, not each a pixel or two off its place. A
-disabled box's tick must be there, whole, and grey: lighter than an enabled box's. A selected
+disabled box's tick must be there, whole, and grey: lighter than an enabled box's; where the
+program runs as on Windows itself under Wine (VARNOK_TEST_AS_WINDOWS=1), the tick is the
+theme's, whatever it draws, and must only be there. A selected
 code must be drawn whole on its highlight: its first column where the same code unselected has it
 ("8716", whose "8" without its first column reads "3").
 
@@ -57,6 +59,12 @@ CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
 DISABLED_TICKS = (("Нож", (8, 0), "Бензопила", (8, 16)), ("Кольт", (8, 32), "Второй кольт", (8, 48)))
 GREY = 60  # how much lighter a disabled tick's darkest pixel is than an enabled one's, at least
 TICK = 0.75  # how many pixels a disabled tick has at least, of an enabled one's: not a piece of one
+# The style's own tick, where no mend of ours draws it: Wine's theme draws it grey and thinner
+# at 96 and 144 dpi (10 of 21 and 23 of 33 pixels), as black as an enabled one at 120; never
+# whole and grey, as the program's own is. Should Wine's theme ever draw that, the program's
+# tick under Wine is not needed any more.
+THEME_TICK = 0.3
+THEMES_TICK = os.environ.get("VARNOK_TEST_AS_WINDOWS") == "1"
 
 
 @dataclass(frozen=True)
@@ -342,7 +350,13 @@ def measure(folder, reference, *scales):
         origin = client_of(computed, "main", scale)
         for disabled, at, enabled, beside in DISABLED_TICKS:
             (grey, tick), (black, whole) = indicator(computed, origin, at, scale), indicator(computed, origin, beside, scale)
-            report(grey - black >= GREY and tick >= TICK * whole,
+            ours = grey - black >= GREY and tick >= TICK * whole
+            if THEMES_TICK:
+                report(tick >= THEME_TICK * whole and not ours,
+                       f"{name}: '{disabled}', disabled, has the style's own tick, not the program's: {tick} pixels at "
+                       f"darkest {grey}, where '{enabled}', enabled, has {whole} at darkest {black}")
+                continue
+            report(ours,
                    f"{name}: '{disabled}', disabled, has a whole grey tick: {tick} pixels at darkest {grey}, where "
                    f"'{enabled}', enabled, has {whole} at darkest {black}")
         code = next(text for text in TEXTS if text.name.startswith("the typed code"))
