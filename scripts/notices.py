@@ -32,6 +32,12 @@ from dataclasses import dataclass, field
 
 from debian.copyright import Copyright
 
+# The modules beside it are read, not compiled into the source tree: a build writes nothing
+# outside its own.
+sys.dont_write_bytecode = True
+import release_sources  # noqa: E402
+from windows_text import fill, fold, heading, reflow  # noqa: E402
+
 
 @dataclass
 class Component:
@@ -97,7 +103,9 @@ def debian_packages(paths):
 
 
 def read(path):
-    with open(path, encoding="utf-8", errors="replace") as f:
+    """A file's text, without the byte-order mark it may begin with: copied into the notices, it
+    would be a stray character in the middle of them."""
+    with open(path, encoding="utf-8-sig", errors="replace") as f:
         return f.read()
 
 
@@ -113,6 +121,22 @@ LGPL_21 = ("LGPL-2.1-or-later: GNU Lesser General Public License, version 2.1", 
 COMMON = {"GPL-2": "GPL-2", "GPL-2+": "GPL-2", "GPL-3": "GPL-3", "GPL-3+": "GPL-3", "LGPL-2": "LGPL-2",
           "LGPL-2+": "LGPL-2", "LGPL-2.1": "LGPL-2.1", "LGPL-2.1+": "LGPL-2.1", "LGPL-3": "LGPL-3",
           "LGPL-3+": "LGPL-3", "Apache-2.0": "Apache-2.0", "MPL-2.0": "MPL-2.0"}
+# What the licences that Debian's copyright file of MinGW-w64 names by short names of its own
+# are, in words: the headings of their texts.
+MINGW_LICENCES = {
+    "ZPL-2.1": "Zope Public License, version 2.1",
+    "public-domain": "in the public domain, as its authors say",
+    "Lucent": "the permission notice of Lucent Technologies",
+    "David-Gay": "the permission notice of David M. Gay",
+    "Permissive-Sun": "the permission notice of Sun Microsystems",
+    "Keith-Marshall": "the permission notice of Keith Marshall",
+    "BSD-2-clause-NetBSD": "BSD 2-clause licence of The NetBSD Foundation",
+    "ISC": "ISC License",
+    "Cygwin": "GNU General Public License, version 2 or later, with Red Hat's exception for libcygwin.a",
+    "BSD-3-clause": "BSD 3-clause licence, of the University of California",
+    "expat": "MIT License, as the Expat library words it",
+    "BSD-3-clause-Lockless": "BSD 3-clause licence, of Lockless Inc.",
+}
 
 
 def gcc_runtime(packages, files):
@@ -170,12 +194,13 @@ def mingw_runtime(packages, files):
                 licences.append(part)
     headings = []
     for name in licences:
-        if name in COMMON:
-            headings.append((f"{name}: as Debian names it", common_licence(COMMON[name])))
-        elif name in texts:
-            headings.append((f"{name}: as Debian names it", texts[name]))
-        else:
+        if name not in MINGW_LICENCES:
+            sys.exit(f"notices: {package}'s copyright file names the licence {name}, which MINGW_LICENCES in "
+                     "scripts/notices.py gives no title: add one, in words a reader knows it by")
+        text = common_licence(COMMON[name]) if name in COMMON else texts.get(name)
+        if not text:
             sys.exit(f"notices: {package}'s copyright file names the licence {name} without its text")
+        headings.append((f"{name}: {MINGW_LICENCES[name]}", text))
     version = dpkg(package, "${Version}").split("-")[0]
     return Component(
         "mingw-w64-runtime", f"MinGW-w64 runtime {version}", " AND ".join(licences),
@@ -203,7 +228,7 @@ def font_copyright(path):
     return ""
 
 
-def wine_font(packages, files, archive_name):
+def wine_font(packages, files):
     """Wine's Tahoma, compiled into the program's resources."""
     package = sorted(packages)[0]
     source = dpkg(package, "${source:Version}")
@@ -216,15 +241,20 @@ def wine_font(packages, files, archive_name):
         "varnok.exe carries the font file " + ", ".join(os.path.basename(f) for f in fonts) + " of Debian's "
         f"package {package}, compiled into its resources, for a Windows without a Tahoma of its own. "
         f"Its source, the font's FontForge source and how it is built, is published beside this "
-        f"program as {archive_name.format(source=source)}.")
+        f"program as {release_sources.font(fonts)}.")
 
 
 # Debian's source package of what was linked or embedded -> its notice.
 DEBIAN = {"gcc-mingw-w64": gcc_runtime, "mingw-w64": mingw_runtime}
 
 
+# What the name of each of Qt's third-party components ends in, kept whole on a line.
+IN_QT = "(in Qt)"
+
+
 def qt_components(qt, indexed, version):
     """Qt itself, and its third-party components among the ids given."""
+    qt_source = release_sources.qt(qt)
     attribution = os.path.join(qt, "attribution")
     with open(os.path.join(qt, "built-by-varnok"), encoding="utf-8") as f:
         built = f.readline().split()[1]
@@ -241,10 +271,13 @@ def qt_components(qt, indexed, version):
          ("GPL-3.0-only: GNU General Public License, version 3, which the LGPL adds to",
           text("Qt-GPL-3.0-only.txt"))],
         "varnok.exe links Qt statically. The LGPL lets you link it with a Qt of your own: the "
-        f"program's source, published beside it as varnok-{version}.tar.gz, builds varnok.exe against "
-        "any static Qt 6.4 for MinGW-w64 with `cmake --preset windows -DQT_WINDOWS_PREFIX=<that Qt>` "
-        "and `cmake --build --preset windows --target varnok`. The source of the Qt inside it is "
-        f"Debian's source package qt6-base_{built}.dsc, published with it.")]
+        f"program's source, published beside it as {release_sources.program(version)}, builds varnok.exe against "
+        "any static Qt 6.4 for MinGW-w64 with\n"
+        "    cmake --preset windows -DQT_WINDOWS_PREFIX=<that Qt>\n"
+        "    cmake --build --preset windows --target varnok\n"
+        "The source of the Qt inside it is "
+        f"Debian's source package {qt_source[0]}, published with it, with the files it names: "
+        f"{', '.join(qt_source[1:])}.")]
     for ident in sorted(indexed):
         entry = known[ident]
         licence = entry["LicenseId"] or entry["License"]
@@ -254,7 +287,7 @@ def qt_components(qt, indexed, version):
             licence = "public-domain"
             texts = [("public-domain: in the public domain, as its authors say", entry["Copyright"])]
         found.append(Component(
-            ident, f"{entry['Name']} {entry['Version']}".strip() + " (in Qt)", licence, entry["Copyright"], texts))
+            ident, f"{entry['Name']} {entry['Version']}".strip() + f" {IN_QT}", licence, entry["Copyright"], texts))
     return found
 
 
@@ -287,10 +320,9 @@ def components(map_path, qt, build, version, embedded):
         packages, files = by_source.setdefault(source, (set(), set()))
         packages.add(package)
         files.add(path if path in embedded else os.path.basename(path))
-    archive_name = "wine-tahoma-font_{source}.tar.gz"
     for source, (packages, files) in sorted(by_source.items()):
         if source == "wine" and files <= set(embedded):
-            found.append(wine_font(packages, files, archive_name))
+            found.append(wine_font(packages, files))
         elif source in DEBIAN:
             found.append(DEBIAN[source](packages, files))
         else:
@@ -300,6 +332,9 @@ def components(map_path, qt, build, version, embedded):
 
 
 def write(found, out):
+    """The notices, laid out for a plain editor: what is ours filled at windows_text.WIDTH (a
+    heading or a licence expression too long for a line going on in the next, indented), the
+    licence texts as they are but for the paragraphs too wide to show (windows_text.reflow)."""
     rule = "=" * 78
     with open(out, "w", encoding="utf-8", newline="\r\n") as f:
         f.write("Third-party software in varnok.exe\n\n"
@@ -307,22 +342,26 @@ def write(found, out):
                 "later (LICENSE.txt). It holds the following third-party software, linked in or\n"
                 "compiled into its resources, each under its own licence, whose text follows.\n\n")
         for c in found:
-            f.write(f"- {c.name}: {c.licence}\n")
+            f.write(fill(f"- {c.name}: {c.licence}", hanging="  ", whole=[IN_QT]) + "\n")
         written = {}
         for c in found:
-            f.write(f"\n{rule}\n{c.name}\nComponent: {c.ident}\nLicence: {c.licence}\n")
+            f.write(f"\n{rule}\n{fill(c.name, whole=[IN_QT])}\nComponent: {c.ident}\n"
+                    f"{fill(f'Licence: {c.licence}', hanging=' ' * 4)}\n")
             if c.copyright:
-                f.write(f"{c.copyright.strip()}\n")
+                f.write("\n".join(fold(line) for line in c.copyright.strip().split("\n")) + "\n")
             if c.note:
-                f.write(f"\n{c.note}\n")
-            for heading, text in c.texts:
+                # A command, on a line of its own indented, is copied as it is.
+                note = (line if line.startswith("    ") else fill(line) for line in c.note.split("\n"))
+                f.write("\n" + "\n".join(note) + "\n")
+            for title, text in c.texts:
                 # A text given in full above already is named, not repeated.
                 if text in written:
                     name, ident = written[text]
-                    f.write(f'\n--- {heading}: the same text as under "{name}", {ident} ---\n')
+                    same = f'{title}: the same text as under "{name}", {ident}'
+                    f.write(f"\n{heading(same, [IN_QT])}\n")
                     continue
-                written[text] = (c.name, heading.partition(": ")[0])
-                f.write(f"\n--- {heading} ---\n\n{text.strip()}\n")
+                written[text] = (c.name, title.partition(": ")[0])
+                f.write(f"\n{heading(title)}\n\n{reflow(text.strip())}\n")
 
 
 def named(notices):

@@ -35,15 +35,25 @@ def known_as(licence):
     return bare if bare in KNOWN else None
 
 
+# A licence's heading, "--- ID: title ---", which goes on in the lines after, indented, where it
+# is too long for one.
+HEADING = r"[^\n]+?: (?:[^\n]|\n {4})+?"
+
+
+def one_line(text):
+    return " ".join(text.split())
+
+
 def parts(notices):
-    """Component name -> (its licence expression, {heading id: text or ("same", name, id)})."""
+    """Component name -> (its licence expression, {heading id: text or ("same", name, id)}). A
+    name, a licence expression or a heading too long for a line goes on in the next."""
     found = {}
     for part in re.split(r"(?m)^={78}\n", notices)[1:]:
-        name = part.split("\n", 1)[0]
-        licence = re.search(r"(?m)^Licence: (.*)$", part).group(1)
+        name = one_line(part.split("\nComponent: ", 1)[0])
+        licence = one_line(re.search(r"(?m)^Licence: (.*(?:\n {4}.*)*)$", part).group(1))
         texts = {}
-        for heading, body in re.findall(r"(?ms)^--- ([^\n]+?: [^\n]+?) ---\n(.*?)(?=^--- [^\n]+?: [^\n]+? ---$|\Z)", part):
-            ident, _, rest = heading.partition(": ")
+        for heading, body in re.findall(rf"(?ms)^--- ({HEADING}) ---\n(.*?)(?=^--- {HEADING} ---$|\Z)", part):
+            ident, _, rest = one_line(heading).partition(": ")
             same = re.search(r'the same text as under "(.+)", (.+)$', rest)
             texts[ident] = ("same", same.group(1), same.group(2)) if same else body
         found[name] = (licence, texts)

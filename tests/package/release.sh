@@ -154,7 +154,7 @@ echo "refused before building: a folder without SHA256SUMS, one emptied, a line 
 # already there (a chroot's /tmp is one).
 git -c safe.directory="*" clone --quiet "$clone" "$work/later" || fail "could not clone $clone"
 sed -i 's/compresslevel=9/compresslevel=1/' "$work/later/scripts/zip-release.py"
-echo "A line that the released README.txt does not have." >>"$work/later/resources/windows/README.txt"
+echo "A line that the released README.txt does not have." >>"$work/later/resources/windows/README.txt.in"
 git -C "$work/later" -c user.name=test -c user.email=test@example.com commit --quiet -am "A later recipe" ||
     fail "could not commit in $work/later"
 verify_in() {

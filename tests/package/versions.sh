@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The files that cannot take the version from the build say the version the build has: the
-# Windows manifest and resources, the Debian changelog, the manual page, the Windows README.
+# Windows manifest and resources, the Debian changelog, the manual page.
 # Usage: versions.sh SOURCE_DIR VERSION
 set -u
 source_dir=$1 version=$2
@@ -16,6 +16,5 @@ expect resources/Project1.rc "FILEVERSION $commas"
 expect resources/Project1.rc "VALUE \"FileVersion\", \"$version\\0\""
 expect debian/changelog "varnok ($version)"
 expect resources/varnok.1 "\"varnok $version\""
-expect resources/windows/README.txt "Varnok - [Qeb] $version"
 [ $status -eq 0 ] && echo "every file says version $version"
 exit $status

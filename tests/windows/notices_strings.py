@@ -72,8 +72,9 @@ def main(program, notices_path, map_path, qt_prefix):
         data = f.read()
     with open(notices_path, encoding="utf-8") as f:
         notices = f.read().replace("\r\n", "\n")
-    names = dict((ident, name) for name, ident in
-                 re.findall(r"(?m)^={78}\n(.*)\nComponent: (\S+)$", notices))
+    # A name too long for a line goes on in the next.
+    names = dict((ident, " ".join(name.split())) for name, ident in
+                 re.findall(r"(?ms)^={78}\n(.*?)\nComponent: (\S+)$", notices))
     linked = {component_of(archive, qt_prefix) for archive in linked_archives(map_path)} - {None}
     if "qt" not in linked:
         sys.exit(f"FAIL: {map_path} names no archive of the Qt in {qt_prefix}: is it varnok.exe's map?")
