@@ -194,29 +194,22 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.CodeBox());
     }
 
+    // The fixed weapons are ticked for good and left out of the code. That a disabled box
+    // takes neither the mouse nor Space is the box's own (TCheckBoxTest), and no key reaches
+    // these two (TabOrder).
     void FixedBoxesNeverChange_data()
     {
         QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("byMouse");
-        QTest::newRow("knife, mouse") << 13 << true;
-        QTest::newRow("knife, space") << 13 << false;
-        QTest::newRow("colt, mouse") << 14 << true;
-        QTest::newRow("colt, space") << 14 << false;
+        QTest::newRow("knife") << 13;
+        QTest::newRow("colt") << 14;
     }
 
     void FixedBoxesNeverChange()
     {
         QFETCH(int, row);
-        QFETCH(bool, byMouse);
         MainWindow window;
         TCheckBox *box = window.Box(row);
-        if (byMouse) {
-            window.Click(box);
-        } else {
-            box->setFocus(); // refused: a disabled box cannot take the focus
-            QVERIFY(!box->hasFocus());
-            QTest::keyClick(box, Qt::Key_Space);
-        }
+        window.Click(box);
         QVERIFY(box->Checked());
         window.Click(window.CodeButton());
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("0"));
