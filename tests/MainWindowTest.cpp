@@ -153,16 +153,10 @@ private slots:
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("9216"));
     }
 
-    void KeyboardAlone_data()
-    {
-        QTest::addColumn<int>("pressKey");
-        QTest::newRow("space on the code button") << int(Qt::Key_Space);
-        QTest::newRow("enter on the code button") << int(Qt::Key_Return);
-    }
-
+    // Which keys press a focused button is the button's own (TBitBtnTest): Enter here, which
+    // Qt leaves to a dialog's default button.
     void KeyboardAlone()
     {
-        QFETCH(int, pressKey);
         MainWindow window;
         window.Key(Qt::Key_Space); // "Бензопила", which has the focus at start
         for (int i = 0; i < 10; ++i)
@@ -172,7 +166,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             window.Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.CodeButton());
-        window.Key(Qt::Key(pressKey));
+        window.Key(Qt::Key_Return);
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("2560"));
     }
 
