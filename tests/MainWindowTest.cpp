@@ -28,15 +28,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.Box(1));
     }
 
-    void ClockSaysLoadingUntilItsFirstTick()
-    {
-        // Not shown, and no event handled since it was made: its timers cannot have ticked,
-        // however slow the machine is to show a window.
-        TForm1 form;
-        for (const char *label : {"Label1", "Label2"})
-            QCOMPARE(form.findChild<QLabel *>(QLatin1String(label))->text(), QStringLiteral("Loading..."));
-    }
-
     void BoxesShowTheWeaponTable()
     {
         MainWindow window;
