@@ -166,7 +166,6 @@ private slots:
         window.Click(window.CodeButton());
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("10632"));
 
-        authors->move(400, 300);
         user.ClickOnBar(user.Item("N10"));
         QVERIFY(authors->isVisible());
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -179,9 +178,9 @@ private slots:
         QVERIFY(!authors->isVisible());
         QVERIFY(window.Form.isVisible());
 
+        // The same window comes back; where it was left is TForm's (TFormTest).
         user.ClickOnBar(user.Item("N10"));
         QVERIFY(QTest::qWaitForWindowExposed(authors));
-        QCOMPARE(authors->pos(), QPoint(400, 300));
     }
 
     void AuthorsWindowReadsAsLaidOut_data()
