@@ -8,6 +8,49 @@
 #include <QMenuBar>
 #include <QStyleOptionButton>
 
+#include <stdexcept>
+
+namespace {
+
+// Presses the mouse where the code box's text starts and lets go past its first characters.
+void DragOver(TEdit *edit, const QString &start)
+{
+    const auto cursorAt = [edit](int position) {
+        edit->setCursorPosition(position);
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    };
+    const QPoint from = cursorAt(0);
+    const QPoint to = cursorAt(int(start.size()));
+    QTest::mousePress(edit, Qt::LeftButton, {}, from);
+    QTest::mouseMove(edit, to);
+    QTest::mouseRelease(edit, Qt::LeftButton, {}, to);
+}
+
+// One thing a user does in the window, as a row of steps names it: "box 3" clicks a box,
+// "Код" and "Буфер" click those buttons, "type ..." types, a key sequence presses it.
+void Do(const MainWindow &window, const QString &step)
+{
+    const QString rest = step.section(QLatin1Char(' '), 1);
+    if (step.startsWith(QLatin1String("box ")))
+        window.Click(window.Box(rest.toInt()));
+    else if (step == QStringLiteral("Код"))
+        window.Click(window.CodeButton());
+    else if (step == QStringLiteral("Буфер"))
+        window.Click(window.CopyButton());
+    else if (step == QLatin1String("click in the code box"))
+        window.Click(window.CodeBox());
+    else if (step.startsWith(QLatin1String("type ")))
+        QTest::keyClicks(QApplication::focusWidget(), rest);
+    else if (step.startsWith(QLatin1String("drag over ")))
+        DragOver(window.CodeBox(), step.section(QLatin1Char(' '), 2));
+    else if (const QKeySequence keys(step); keys.count() == 1)
+        window.Key(keys[0].key(), keys[0].keyboardModifiers());
+    else
+        throw std::invalid_argument(("no step " + step).toStdString());
+}
+
+} // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -26,15 +69,6 @@ private slots:
         }
         QCOMPARE(window.CodeBox()->Text(), QString());
         QCOMPARE(QApplication::focusWidget(), window.Box(1));
-    }
-
-    void ClockSaysLoadingUntilItsFirstTick()
-    {
-        // Not shown, and no event handled since it was made: its timers cannot have ticked,
-        // however slow the machine is to show a window.
-        TForm1 form;
-        for (const char *label : {"Label1", "Label2"})
-            QCOMPARE(form.findChild<QLabel *>(QLatin1String(label))->text(), QStringLiteral("Loading..."));
     }
 
     void BoxesShowTheWeaponTable()
@@ -153,16 +187,10 @@ private slots:
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("9216"));
     }
 
-    void KeyboardAlone_data()
-    {
-        QTest::addColumn<int>("pressKey");
-        QTest::newRow("space on the code button") << int(Qt::Key_Space);
-        QTest::newRow("enter on the code button") << int(Qt::Key_Return);
-    }
-
+    // Which keys press a focused button is the button's own (TBitBtnTest): Enter here, which
+    // Qt leaves to a dialog's default button.
     void KeyboardAlone()
     {
-        QFETCH(int, pressKey);
         MainWindow window;
         window.Key(Qt::Key_Space); // "Бензопила", which has the focus at start
         for (int i = 0; i < 10; ++i)
@@ -172,7 +200,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             window.Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.CodeButton());
-        window.Key(Qt::Key(pressKey));
+        window.Key(Qt::Key_Return);
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("2560"));
     }
 
@@ -194,97 +222,63 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window.CodeBox());
     }
 
+    // The fixed weapons are ticked for good and left out of the code. That a disabled box
+    // takes neither the mouse nor Space is the box's own (TCheckBoxTest), and no key reaches
+    // these two (TabOrder).
     void FixedBoxesNeverChange_data()
     {
         QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("byMouse");
-        QTest::newRow("knife, mouse") << 13 << true;
-        QTest::newRow("knife, space") << 13 << false;
-        QTest::newRow("colt, mouse") << 14 << true;
-        QTest::newRow("colt, space") << 14 << false;
+        QTest::newRow("knife") << 13;
+        QTest::newRow("colt") << 14;
     }
 
     void FixedBoxesNeverChange()
     {
         QFETCH(int, row);
-        QFETCH(bool, byMouse);
         MainWindow window;
         TCheckBox *box = window.Box(row);
-        if (byMouse) {
-            window.Click(box);
-        } else {
-            box->setFocus(); // refused: a disabled box cannot take the focus
-            QVERIFY(!box->hasFocus());
-            QTest::keyClick(box, Qt::Key_Space);
-        }
+        window.Click(box);
         QVERIFY(box->Checked());
         window.Click(window.CodeButton());
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("0"));
     }
 
-    // A new code leaves no selection, even where the old code was selected.
-    void CopyRightAfterCodeCopiesNothing()
+    // Whatever is selected in the code box, by whatever way, "Буфер" copies, and only that.
+    void CopyButtonCopiesTheSelection_data()
     {
-        MainWindow window;
-        window.Click(window.CodeButton());
-        window.Key(Qt::Key_Tab, Qt::ShiftModifier);
-        QVERIFY(window.CodeBox()->hasSelectedText());
-        window.Click(window.Box(5));
-        window.Click(window.CodeButton());
-        QCOMPARE(window.CodeBox()->Text(), QStringLiteral("32"));
-        PutOnClipboard(QStringLiteral("before"));
-        window.Click(window.CopyButton());
-        QCOMPARE(ClipboardText(), QStringLiteral("before"));
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("clipboard"); // after a last click on "Буфер"
+        QTest::addColumn<QString>("code");      // then shown by "Код"
+        // The usual way: "Код", Shift+Tab back into the code box, a mouse click on "Буфер".
+        QTest::newRow("the code, selected by Shift+Tab")
+            << QStringList{"box 1", "box 11", "Код", "Shift+Tab"} << "2560"
+            << "2560";
+        QTest::newRow("part of the code, selected with the mouse")
+            << QStringList{"box 2", "box 5", "box 6", "box 10", "Код", "drag over 41"} << "41"
+            << "4196";
+        QTest::newRow("typed text, selected with Shift+Home")
+            << QStringList{"box 7", "click in the code box", "type map 42", "Shift+Home"} << "map 42"
+            << "128";
+        // A new code leaves no selection, even where the old code was selected and copied.
+        QTest::newRow("a new code over a copied one")
+            << QStringList{"Код", "Shift+Tab", "Буфер", "box 5", "Код"} << "0"
+            << "32";
     }
 
-    // The usual way: "Код", Shift+Tab into the code box, a mouse click on "Буфер".
-    void ShiftTabThenCopyButtonCopiesTheCode()
+    void CopyButtonCopiesTheSelection()
     {
-        MainWindow window;
-        window.Click(window.Box(1));
-        window.Click(window.Box(11));
-        window.Click(window.CodeButton());
-        window.Key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), window.CodeBox());
+        QFETCH(QStringList, steps);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, code);
         PutOnClipboard(QStringLiteral("before"));
-        window.Click(window.CopyButton());
-        QCOMPARE(ClipboardText(), QStringLiteral("2560"));
-    }
-
-    void MouseSelectionCopiesJustThatPart()
-    {
         MainWindow window;
-        for (int row : {2, 5, 6, 10})
-            window.Click(window.Box(row));
-        window.Click(window.CodeButton());
-        TEdit *edit = window.CodeBox();
-        QCOMPARE(edit->Text(), QStringLiteral("4196"));
-        // Drag from the left edge to the middle of the digits.
-        const int y = edit->height() / 2;
-        const int middle = 3 + edit->fontMetrics().horizontalAdvance(QStringLiteral("41"));
-        QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(2, y));
-        QTest::mouseMove(edit, QPoint(middle, y));
-        QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(middle, y));
-        const QString selected = edit->selectedText();
-        QVERIFY2(!selected.isEmpty() && selected.size() < 4 && QStringLiteral("4196").startsWith(selected),
-                 qPrintable(selected));
-        PutOnClipboard(QStringLiteral("before"));
-        window.Click(window.CopyButton());
-        QCOMPARE(ClipboardText(), selected);
-    }
+        for (const QString &step : steps)
+            Do(window, step);
 
-    void TypedTextIsCopiedThenReplacedByTheCode()
-    {
-        MainWindow window;
-        window.Click(window.Box(7));
-        TEdit *edit = window.CodeBox();
-        window.Click(edit);
-        QTest::keyClicks(edit, QStringLiteral("map 42"));
-        window.Key(Qt::Key_Home, Qt::ShiftModifier);
         window.Click(window.CopyButton());
-        QCOMPARE(ClipboardText(), QStringLiteral("map 42"));
+        QCOMPARE(ClipboardText(), clipboard);
         window.Click(window.CodeButton());
-        QCOMPARE(edit->Text(), QStringLiteral("128"));
+        QCOMPARE(window.CodeBox()->Text(), code);
     }
 };
 

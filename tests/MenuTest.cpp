@@ -96,58 +96,57 @@ private slots:
         QCOMPARE(window.CodeBox()->Text(), code);
     }
 
-    void ShortcutWorksWhereverTheFocusIs_data()
+    // Each item's shortcut runs it, wherever the focus is: here in the code box, whose line
+    // edit claims Ctrl+A for itself, and on the window's other kinds of control. That no
+    // focused control takes a shortcut from the bar is the bar's own (TMainMenuTest).
+    void ItemRunsWhereverTheFocusIs_data()
     {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("code");
-        for (const char *focus : {"CheckBox3", "BitBtn2", "Edit1"}) {
-            QTest::addRow("Ctrl+A on %s", focus) << focus << int(Qt::Key_A) << "16380";
-            QTest::addRow("Ctrl+R on %s", focus) << focus << int(Qt::Key_R) << "0";
-        }
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("keys");  // or "mouse", through the menu
+        QTest::addColumn<QString>("focus"); // where the keys go
+        QTest::addColumn<QString>("code");  // then shown by "Код"; none where the window closes
+        // clang-format off
+        QTest::newRow("Ctrl+A in the code box") << "N3" << "Ctrl+A" << "Edit1" << "16380";
+        QTest::newRow("Ctrl+R in the code box") << "N5" << "Ctrl+R" << "Edit1" << "0";
+        QTest::newRow("Ctrl+Q in the code box") << "N9" << "Ctrl+Q" << "Edit1" << "";
+        QTest::newRow("Ctrl+A on a weapon box") << "N3" << "Ctrl+A" << "CheckBox3" << "16380";
+        QTest::newRow("Ctrl+R on a button") << "N5" << "Ctrl+R" << "BitBtn2" << "0";
+        QTest::newRow("Ctrl+Q on a button") << "N9" << "Ctrl+Q" << "BitBtn1" << "";
+        QTest::newRow("Закрыть with the mouse") << "N9" << "mouse" << "" << "";
+        // clang-format on
     }
 
-    void ShortcutWorksWhereverTheFocusIs()
+    void ItemRunsWhereverTheFocusIs()
     {
+        QFETCH(QString, item);
+        QFETCH(QString, keys);
         QFETCH(QString, focus);
-        QFETCH(int, key);
         QFETCH(QString, code);
         MainWindow window;
+        MenuUser user{window};
         TickBoxes(window, {2, 9});
         window.Click(window.CodeButton());
-        window.Find(focus)->setFocus();
+        QSignalSpy ran(user.Item(item), &TMenuItem::triggered);
+        QSignalSpy closed(&window.Form, &TForm::Closed);
 
-        window.Key(Qt::Key(key), Qt::ControlModifier);
+        if (keys == QLatin1String("mouse")) {
+            QVERIFY(user.Choose(item));
+        } else {
+            window.Find(focus)->setFocus();
+            const QKeySequence typed(keys);
+            window.Key(typed[0].key(), typed[0].keyboardModifiers());
+        }
 
+        QCOMPARE(ran.count(), 1);
+        QCOMPARE(closed.count(), code.isEmpty() ? 1 : 0);
+        QCOMPARE(window.Form.isVisible(), !code.isEmpty());
+        if (code.isEmpty())
+            return;
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("1028"));
         QVERIFY(!window.CodeBox()->hasSelectedText());
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         window.Click(window.CodeButton());
         QCOMPARE(window.CodeBox()->Text(), code);
-    }
-
-    void CloseItemClosesTheWindow_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("Ctrl+Q on a weapon box") << "CheckBox1";
-        QTest::newRow("Ctrl+Q on a button") << "BitBtn1";
-        QTest::newRow("Ctrl+Q in the code box") << "Edit1";
-        QTest::newRow("Закрыть with the mouse") << "mouse";
-    }
-
-    void CloseItemClosesTheWindow()
-    {
-        QFETCH(QString, how);
-        MainWindow window;
-        QSignalSpy closed(&window.Form, &TForm::Closed);
-        if (how == QLatin1String("mouse")) {
-            QVERIFY(MenuUser{window}.Choose(QStringLiteral("N9")));
-        } else {
-            window.Find(how)->setFocus();
-            window.Key(Qt::Key_Q, Qt::ControlModifier);
-        }
-        QCOMPARE(closed.count(), 1);
-        QVERIFY(!window.Form.isVisible());
     }
 
     void AuthorsWindowIsOneModelessWindow()
@@ -167,7 +166,6 @@ private slots:
         window.Click(window.CodeButton());
         QCOMPARE(window.CodeBox()->Text(), QStringLiteral("10632"));
 
-        authors->move(400, 300);
         user.ClickOnBar(user.Item("N10"));
         QVERIFY(authors->isVisible());
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -180,9 +178,9 @@ private slots:
         QVERIFY(!authors->isVisible());
         QVERIFY(window.Form.isVisible());
 
+        // The same window comes back; where it was left is TForm's (TFormTest).
         user.ClickOnBar(user.Item("N10"));
         QVERIFY(QTest::qWaitForWindowExposed(authors));
-        QCOMPARE(authors->pos(), QPoint(400, 300));
     }
 
     void AuthorsWindowReadsAsLaidOut_data()

@@ -15,22 +15,27 @@ class TCheckBoxTest : public QObject {
 private slots:
     void RaisesOnClickOnEveryChange_data()
     {
+        QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("start");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("end");
         QTest::addColumn<int>("clicks");
-        QTest::newRow("mouse checks") << false << "mouse" << true << 1;
-        QTest::newRow("mouse unchecks") << true << "mouse" << false << 1;
-        QTest::newRow("space checks") << false << "space" << true << 1;
-        QTest::newRow("space unchecks") << true << "space" << false << 1;
-        QTest::newRow("program checks") << false << "set true" << true << 1;
-        QTest::newRow("program unchecks") << true << "set false" << false << 1;
-        QTest::newRow("program sets checked again") << true << "set true" << true << 0;
-        QTest::newRow("program sets unchecked again") << false << "set false" << false << 0;
+        QTest::newRow("mouse checks") << true << false << "mouse" << true << 1;
+        QTest::newRow("mouse unchecks") << true << true << "mouse" << false << 1;
+        QTest::newRow("space checks") << true << false << "space" << true << 1;
+        QTest::newRow("space unchecks") << true << true << "space" << false << 1;
+        QTest::newRow("program checks") << true << false << "set true" << true << 1;
+        QTest::newRow("program unchecks") << true << true << "set false" << false << 1;
+        QTest::newRow("program sets checked again") << true << true << "set true" << true << 0;
+        QTest::newRow("program sets unchecked again") << true << false << "set false" << false << 0;
+        // A disabled box, as the window's fixed weapons are, takes neither the mouse nor Space.
+        QTest::newRow("mouse on a disabled box") << false << true << "mouse" << true << 0;
+        QTest::newRow("space on a disabled box") << false << true << "space" << true << 0;
     }
 
     void RaisesOnClickOnEveryChange()
     {
+        QFETCH(bool, enabled);
         QFETCH(bool, start);
         QFETCH(QString, how);
         QFETCH(bool, end);
@@ -39,9 +44,10 @@ private slots:
         TCheckBox box;
         box.setText(QStringLiteral("Огнемёт"));
         box.SetChecked(start);
+        box.setEnabled(enabled);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.setFocus();
+        box.setFocus(); // a disabled box refuses it, and is sent Space all the same
         QSignalSpy spy(&box, &TCheckBox::OnClick);
         // The state read inside the handler must already be the new one.
         QList<bool> seen;
@@ -57,21 +63,6 @@ private slots:
         QCOMPARE(box.Checked(), end);
         QCOMPARE(spy.count(), clicks);
         QCOMPARE(seen, QList<bool>(clicks, end));
-    }
-
-    void DisabledBoxIgnoresMouseAndSpace()
-    {
-        TCheckBox box;
-        box.setText(QStringLiteral("Нож"));
-        box.SetChecked(true);
-        box.setEnabled(false);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QSignalSpy spy(&box, &TCheckBox::OnClick);
-        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
-        QTest::keyClick(&box, Qt::Key_Space);
-        QVERIFY(box.Checked());
-        QCOMPARE(spy.count(), 0);
     }
 };
 

@@ -207,16 +207,35 @@ private slots:
         QTRY_COMPARE(form.maximumSize(), own);
     }
 
+    // However the user left the window (closed, shown behind others, minimised), Show() gives
+    // it back shown, in its normal state and where it was left.
+    void ShowBringsBackTheSameWindowWhereItWasLeft_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("closed") << "closed";
+        QTest::newRow("still shown") << "shown";
+        QTest::newRow("minimised") << "minimised";
+    }
+
     void ShowBringsBackTheSameWindowWhereItWasLeft()
     {
+        QFETCH(QString, left);
         TSample form(QStringLiteral("bsDialog"), QStringLiteral("MS Sans Serif"), -11, false);
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.move(300, 200);
-        form.close();
+        if (left == QLatin1String("closed")) {
+            QVERIFY(form.close());
+            QVERIFY(!form.isVisible());
+        } else if (left == QLatin1String("minimised")) {
+            form.showMinimized();
+            QVERIFY(form.isMinimized());
+        }
+
         form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.isVisible());
+        QVERIFY(!form.isMinimized());
         QCOMPARE(form.pos(), QPoint(300, 200));
     }
 };

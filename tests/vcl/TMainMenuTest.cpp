@@ -3,19 +3,20 @@
 
 #include "vcl/TMainMenu.h"
 #include "TestMain.h"
+#include "vcl/TBitBtn.h"
 #include "vcl/TCheckBox.h"
 #include "vcl/TEdit.h"
 
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-// A window with a menu whose items carry the shortcuts that line edits claim for themselves.
+// A window with a menu whose items carry the shortcuts that line edits claim for themselves,
+// and a control of each kind the main window has.
 class TSample : public TForm {
 public:
     TMainMenu *Menu = new TMainMenu(this);
@@ -23,7 +24,7 @@ public:
     TMenuItem *UncheckAll = new TMenuItem(QStringLiteral("Снять всё "), this);
     TEdit *Edit = nullptr;
     TCheckBox *Box = nullptr;
-    QPushButton *Button = nullptr;
+    TBitBtn *Button = nullptr;
 
     TSample()
     {
@@ -32,7 +33,8 @@ public:
         Box->setGeometry(8, 0, 97, 17);
         Edit = new TEdit(client);
         Edit->setGeometry(8, 24, 73, 21);
-        Button = new QPushButton(QStringLiteral("Код"), client);
+        Button = new TBitBtn(client);
+        Button->setText(QStringLiteral("Код"));
         Button->setGeometry(8, 56, 73, 25);
         setCentralWidget(client);
         CheckAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -61,6 +63,7 @@ private slots:
         QTest::newRow("Ctrl+A on a check box") << "box" << int(Qt::Key_A);
         QTest::newRow("Ctrl+A on a button") << "button" << int(Qt::Key_A);
         QTest::newRow("Ctrl+R in the edit box") << "edit" << int(Qt::Key_R);
+        QTest::newRow("Ctrl+R on a check box") << "box" << int(Qt::Key_R);
         QTest::newRow("Ctrl+R on a button") << "button" << int(Qt::Key_R);
     }
 
