@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/Kits.h"
 #include "weapons/Presets.h"
 #include "weapons/WeaponCode.h"
 
@@ -70,8 +71,9 @@ TEST_P(PresetFromAnySelection, GivesItsOwnCode)
         bench.Apply(start);
         bench.Apply(preset);
         EXPECT_EQ(bench.Code.Code(), GetParam().Code) << "after " << start.Item;
+        const std::array<bool, 12> promised = KitBoxes(preset.Item);
         for (std::size_t n = 0; n < SelectableRows; ++n)
-            EXPECT_EQ(bench.Boxes[n].Checked(), preset.Checked[n]) << "row " << n + 1;
+            EXPECT_EQ(bench.Boxes[n].Checked(), promised[n]) << "row " << n + 1;
     }
 }
 
