@@ -14,7 +14,6 @@ In C++: `layout.py header FILE` writes a header of constexpr tables (LaidOutWind
   LaidOutControls, LaidOutItems) of plain structs, which tests/LaidOut.h reads.
 """
 import os
-import shlex
 import sys
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass
@@ -33,6 +32,7 @@ class Control:
     text: str
     accessible_name: str
     enabled: bool
+    font_colour: str  # as the .ui names it (clAqua), "" for the window's
 
 
 @dataclass(frozen=True)
@@ -98,7 +98,7 @@ def read(path):
         controls[widget.get("name")] = Control(widget.get("name"), widget.get("class"), x, y, width, height,
                                                _property(widget, "text") or "",
                                                _property(widget, "accessibleName") or "",
-                                               enabled is not False)
+                                               enabled is not False, _property(widget, "FontColor") or "")
     actions = {action.get("name"): action for action in form.findall("action")}
     bar = form.find("widget[@class='TMainMenu']")
     items = tuple(_items(form, actions, bar, "")) if bar is not None else ()
@@ -112,6 +112,7 @@ WINDOWS = {"main": MAIN, "authors": AUTHORS}
 
 
 def shell():
+    import shlex  # here, as the screen tests import the module at every capture and need none
     lines = []
     for prefix, window in WINDOWS.items():
         lines.append(f"{prefix}_title={shlex.quote(window.title)} {prefix}_left={window.left} {prefix}_top={window.top}"

@@ -10,14 +10,10 @@
 # A Windows program runs under Wine, which has no way to the accessibility bus: there what
 # the keys do is checked on the screen, not what a screen reader hears.
 here=$(dirname "$0")
-if [[ $1 != *.exe ]]; then
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-        { echo "no accessibility bus: run ./check to install what the tests need" >&2; exit 1; }
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-fi
+[[ $1 == *.exe ]] || before_program() { use_accessibility_bus; }
 source "$here/session.sh"
 
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 if [[ $program == *.exe ]]; then
     announced() { :; }
 else
@@ -33,12 +29,7 @@ else
     }
 fi
 
-# What a user sees of the main window: all of it but the clock's labels, which tick.
-look() {
-    local menu
-    menu=$(menu_height "$main")
-    xwd -id "$main" -silent | python3 "$here/pixels.py" "0,0,216,$((menu + 117))" "216,0,79,$((menu + 80))"
-}
+look() { look_of "$main"; }
 looks() { [ "$(look)" = "$1" ]; }
 # The window's look once it has stopped changing: the same in two pictures a moment apart.
 settled_look() {
@@ -81,7 +72,7 @@ wait_clipboard 10632 || fail "after the kit chosen by keyboard the clipboard hol
 
 press_seen "menu item: Авторы" F10 Right
 press Return
-find_window "CopyRight" >/dev/null
+find_window "$authors_title" >/dev/null
 
 # Esc gives the window back as it was before F10: the bar as it was, the focus on "Буфер".
 activate "$main"
