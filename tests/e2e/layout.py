@@ -8,8 +8,9 @@ inside a control) each test works out for itself.
 
 In Python: `import layout`, then layout.MAIN and layout.AUTHORS.
 In the shell: eval "$(layout.py shell)" sets main_title, main_left, main_top,
-  main_client_width, main_client_height, and for each control main_NAME_x, _y, _width,
-  _height and _text; the same with authors_ for the authors window.
+  main_client_width, main_client_height, for each control main_NAME_x, _y, _width, _height
+  and _text, and for each menu item main_NAME_text; the same with authors_ for the authors
+  window.
 In C++: `layout.py header FILE` writes a header of constexpr tables (LaidOutWindows,
   LaidOutControls, LaidOutItems) of plain structs, which tests/LaidOut.h reads.
 """
@@ -120,6 +121,8 @@ def shell():
         for c in window.controls.values():
             lines.append(f"{prefix}_{c.name}_x={c.x} {prefix}_{c.name}_y={c.y} {prefix}_{c.name}_width={c.width}"
                          f" {prefix}_{c.name}_height={c.height} {prefix}_{c.name}_text={shlex.quote(c.text)}")
+        for i in window.items:
+            lines.append(f"{prefix}_{i.name}_text={shlex.quote(i.text)}")
     return "\n".join(lines) + "\n"
 
 

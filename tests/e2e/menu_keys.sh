@@ -58,9 +58,9 @@ not_looks() { ! looks "$1"; }
 
 # Keys reach the window once the focus moves when asked: on to the next box and back.
 activate "$main"
-press_seen "check box: Второй кольт" Tab
-press_seen "check box: Бензопила" shift+Tab
-press_seen "menu item: Меню" alt
+press_seen "check box: $main_CheckBox2_text" Tab       # "Второй кольт"
+press_seen "check box: $main_CheckBox1_text" shift+Tab # "Бензопила"
+press_seen "menu item: $main_N1_text" alt              # "Меню"
 press Return                             # "Меню" opens on "Дать комплект для..."
 drop=$(new_window "$main")
 press Right                              # its kits open
@@ -70,7 +70,7 @@ press $(printf 'Tab %.0s' $(seq 13)) space # from "Бензопила", where th
 press shift+Tab Tab Tab space             # the code selected, then "Буфер"
 wait_clipboard 10632 || fail "after the kit chosen by keyboard the clipboard holds '$(clipboard)'"
 
-press_seen "menu item: Авторы" F10 Right
+press_seen "menu item: $main_N10_text" F10 Right # "Авторы"
 press Return
 find_window "$authors_title" >/dev/null
 
@@ -78,9 +78,9 @@ find_window "$authors_title" >/dev/null
 activate "$main"
 [ -f "$work/focus" ] && : >"$work/focus"
 before=$(settled_look)
-press_seen "menu item: Меню" F10
+press_seen "menu item: $main_N1_text" F10
 press Escape
-announced "push button: Буфер"
+announced "push button: $main_BitBtn2_text" # "Буфер"
 wait_for 5 looks "$before" || fail "after F10 and Esc the window does not look as before"
 
 press ctrl+q
