@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "LaidOut.h"
 #include "MainWindow.h"
 #include "TestMain.h"
 #include "Unit2.h"
@@ -31,15 +32,20 @@ private slots:
                 << "main" << QStringLiteral("CheckBox%1").arg(weapon.Row) << int(QAccessible::CheckBox)
                 << CaptionOf(weapon);
         QTest::newRow("Код") << "main"
-                             << "BitBtn1" << int(QAccessible::Button) << "Код";
+                             << "BitBtn1" << int(QAccessible::Button)
+                             << LaidOutText(LaidOutControl("Form1", "BitBtn1").Text);
         QTest::newRow("Буфер") << "main"
-                               << "BitBtn2" << int(QAccessible::Button) << "Буфер";
+                               << "BitBtn2" << int(QAccessible::Button)
+                               << LaidOutText(LaidOutControl("Form1", "BitBtn2").Text);
         QTest::newRow("code box") << "main"
-                                  << "Edit1" << int(QAccessible::EditableText) << "Код оружия";
+                                  << "Edit1" << int(QAccessible::EditableText)
+                                  << LaidOutText(LaidOutControl("Form1", "Edit1").AccessibleName);
         QTest::newRow("time") << "main"
-                              << "Label1" << int(QAccessible::StaticText) << "Loading...";
+                              << "Label1" << int(QAccessible::StaticText)
+                              << LaidOutText(LaidOutControl("Form1", "Label1").Text);
         QTest::newRow("logo") << "authors"
-                              << "BitBtn1" << int(QAccessible::Button) << "Логотип Varnok";
+                              << "BitBtn1" << int(QAccessible::Button)
+                              << LaidOutText(LaidOutControl("Form2", "BitBtn1").AccessibleName);
     }
 
     void ControlsAreReadByName()

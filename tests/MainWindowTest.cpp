@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "MainWindow.h"
+#include "LaidOut.h"
 #include "TestMain.h"
 #include "weapons/Weapons.h"
 
@@ -58,7 +59,7 @@ private slots:
     void StartsWithNothingTicked()
     {
         MainWindow window;
-        QCOMPARE(window.Form.windowTitle(), QStringLiteral("Varnok - [Qeb]"));
+        QCOMPARE(window.Form.windowTitle(), LaidOutText(LaidOutWindow("Form1").Title));
         for (int row = 1; row <= SelectableRows; ++row) {
             QVERIFY(!window.Box(row)->Checked());
             QVERIFY(window.Box(row)->isEnabled());
@@ -76,24 +77,19 @@ private slots:
         MainWindow window;
         for (const TWeapon &weapon : Weapons)
             QCOMPARE(window.Box(weapon.Row)->text(), CaptionOf(weapon));
-        QCOMPARE(window.Find<QPushButton>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("Код"));
-        QCOMPARE(window.Find<QPushButton>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Буфер"));
+        for (const char *button : {"BitBtn1", "BitBtn2"})
+            QCOMPARE(window.Find<QPushButton>(QLatin1String(button))->text(),
+                     LaidOutText(LaidOutControl("Form1", button).Text));
     }
 
     void ControlsSitWhereLaidOut_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("place");
-        const int left[] = {13, 1, 14, 2, 3, 4, 5};
-        for (int i = 0; i < 7; ++i) {
-            QTest::addRow("CheckBox%d", left[i])
-                << QStringLiteral("CheckBox%1").arg(left[i]) << QRect(8, 16 * i, 97, 17);
-            QTest::addRow("CheckBox%d", 6 + i)
-                << QStringLiteral("CheckBox%1").arg(6 + i) << QRect(112, 16 * i, 97, 17);
-        }
-        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(216, 0, 73, 25);
-        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(216, 24, 73, 25);
-        QTest::newRow("Edit1") << "Edit1" << QRect(216, 56, 73, 21);
+        // The labels size themselves to their text: their places are checked below.
+        for (const TLaidOutControl &control : LaidOutControls)
+            if (control.Form == std::string_view("Form1") && control.Kind != std::string_view("TLabel"))
+                QTest::newRow(control.Name) << QString::fromLatin1(control.Name) << Place(control);
     }
 
     void ControlsSitWhereLaidOut()
@@ -108,12 +104,14 @@ private slots:
     void ClientAreaIsFixedBelowTheMenu()
     {
         MainWindow window;
-        QCOMPARE(window.Form.centralWidget()->size(), QSize(295, 117));
-        QCOMPARE(window.Form.size(), QSize(295, 117 + window.Form.menuBar()->height()));
+        const TLaidOutWindow &laidOut = LaidOutWindow("Form1");
+        QCOMPARE(window.Form.centralWidget()->size(), ClientSize(laidOut));
+        QCOMPARE(window.Form.size(), ClientSize(laidOut) + QSize(0, window.Form.menuBar()->height()));
         QCOMPARE(window.Form.minimumSize(), window.Form.maximumSize());
-        QCOMPARE(window.Form.pos(), QPoint(190, 107));
-        QCOMPARE(window.Find(QStringLiteral("Label1"))->pos(), QPoint(216, 80));
-        QCOMPARE(window.Find(QStringLiteral("Label2"))->pos(), QPoint(216, 96));
+        QCOMPARE(window.Form.pos(), Place(laidOut));
+        for (const char *label : {"Label1", "Label2"})
+            QCOMPARE(window.Find(QLatin1String(label))->pos(),
+                     Place(LaidOutControl("Form1", label)).topLeft());
     }
 
     // The fonts the window was laid out for are there, and no caption is clipped.

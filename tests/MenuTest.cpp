@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Kits.h"
+#include "LaidOut.h"
 #include "MainWindow.h"
 #include "MenuUser.h"
 #include "TestMain.h"
@@ -20,6 +21,16 @@ QStringList Captions(const QList<QAction *> &items)
     QStringList captions;
     for (QAction *item : items)
         captions << item->text();
+    return captions;
+}
+
+// The captions of a menu's items as laid out: the bar's for "".
+QStringList LaidOutCaptions(std::string_view menu)
+{
+    QStringList captions;
+    for (const TLaidOutItem &item : LaidOutItems)
+        if (item.Menu == menu)
+            captions << LaidOutText(item.Text);
     return captions;
 }
 
@@ -49,16 +60,12 @@ private slots:
     {
         MainWindow window;
         MenuUser user{window};
-        QCOMPARE(Captions(window.Form.menuBar()->actions()), (QStringList{"Меню", "Авторы"}));
-        QCOMPARE(Captions(user.Menu("N1")->actions()),
-                 (QStringList{"Дать комплект для...", "Отметить всё", "Снять всё ", "Закрыть"}));
-        QCOMPARE(Captions(user.Menu("N2")->actions()),
-                 (QStringList{"Штурмовика", "Снайпера", "Защитника", "Подрывника"}));
-        QCOMPARE(user.Item("N3")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+A"));
-        QCOMPARE(user.Item("N5")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+R"));
-        QCOMPARE(user.Item("N9")->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Q"));
-        for (const char *kit : {"N4", "N6", "N7", "N8", "N10"})
-            QVERIFY(user.Item(QLatin1String(kit))->shortcut().isEmpty());
+        QCOMPARE(Captions(window.Form.menuBar()->actions()), LaidOutCaptions(""));
+        QCOMPARE(Captions(user.Menu("N1")->actions()), LaidOutCaptions("N1"));
+        QCOMPARE(Captions(user.Menu("N2")->actions()), LaidOutCaptions("N2"));
+        for (const char *item : {"N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10"})
+            QCOMPARE(user.Item(QLatin1String(item))->shortcut().toString(QKeySequence::NativeText),
+                     LaidOutText(LaidOutItem(item).Shortcut));
     }
 
     void PresetChosenWithTheMouse_data()
@@ -156,7 +163,7 @@ private slots:
         QPointer<TForm2> authors = Form2;
         user.ClickOnBar(user.Item("N10"));
         QVERIFY(QTest::qWaitForWindowExposed(authors));
-        QCOMPARE(authors->windowTitle(), QStringLiteral("CopyRight"));
+        QCOMPARE(authors->windowTitle(), LaidOutText(LaidOutWindow("Form2").Title));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         // The main window goes on working meanwhile, kits included.
@@ -188,13 +195,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QPoint(80, 8) << "Програмирование : Tavrel";
-        QTest::newRow("Label2") << "Label2" << QPoint(80, 24) << "Спасибо сайту";
-        QTest::newRow("Label4") << "Label4" << QPoint(80, 40) << "www.example.org";
-        QTest::newRow("Label7") << "Label7" << QPoint(80, 56) << "Официфльный сайт проги";
-        QTest::newRow("Label3") << "Label3" << QPoint(104, 72) << "www.example.com";
-        QTest::newRow("Label5") << "Label5" << QPoint(16, 88) << "Сделан для мапперов. Теперь не надо ";
-        QTest::newRow("Label6") << "Label6" << QPoint(16, 104) << "думать, что вводить в поле Give Weapons";
+        for (const TLaidOutControl &control : LaidOutControls)
+            if (control.Form == std::string_view("Form2") && control.Kind == std::string_view("TLabel"))
+                QTest::newRow(control.Name) << QString::fromLatin1(control.Name) << Place(control).topLeft()
+                                            << LaidOutText(control.Text);
     }
 
     void AuthorsWindowReadsAsLaidOut()
@@ -212,14 +216,14 @@ private slots:
 
     void AuthorsWindowFrameAndLogo()
     {
-        QCOMPARE(TForm2().pos(), QPoint(221, 234));
-        QCOMPARE(Form2->centralWidget()->size(), QSize(243, 123));
+        QCOMPARE(TForm2().pos(), Place(LaidOutWindow("Form2")));
+        QCOMPARE(Form2->centralWidget()->size(), ClientSize(LaidOutWindow("Form2")));
         QCOMPARE(Form2->windowType(), Qt::Dialog);
         QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
         QCOMPARE(Form2->menuWidget(), nullptr);
         auto *logo = Form2->findChild<QPushButton *>(QStringLiteral("BitBtn1"));
         QVERIFY(logo);
-        QCOMPARE(logo->geometry(), QRect(8, 8, 64, 64));
+        QCOMPARE(logo->geometry(), Place(LaidOutControl("Form2", "BitBtn1")));
         QCOMPARE(logo->iconSize(), QSize(64, 64));
         QVERIFY(logo->text().isEmpty());
         auto *site = Form2->findChild<QLabel *>(QStringLiteral("Label3"));

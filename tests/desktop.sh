@@ -2,12 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests, the packaging tests and the benchmarks: a private X server
 # to run the program in, and a user's hands on it: keys, clicks on the main window's controls
-# and its menu, and the clipboard. Sourcing it only defines; nothing starts until asked.
+# and its menu, and the clipboard. Sourcing it only defines (the windows' layout among it);
+# nothing starts until asked.
 
 # Debian's tools, which scripts/deps installs, before anything a caller's PATH finds first:
 # pyenv's python3 shim, for one, takes 0.4 s to start, ten times Debian's python3, and a screen
 # test starts a Python for every capture it reads.
 PATH=/usr/bin:/bin:$PATH
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
+
+# The windows as Unit1.ui and Unit2.ui lay them out: main_title, main_client_height,
+# main_BitBtn1_x and the like, authors_title... (tests/e2e/layout.py).
+laid_out=$(python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/layout.py" shell) ||
+    { echo "could not read the windows' layout" >&2; exit 1; }
+eval "$laid_out"
 
 desktop_pids=()
 
@@ -92,17 +100,24 @@ reap() {
 }
 no_job_runs() { [ -z "$(jobs -rp)" ]; }
 
-# A scenario's own desktop: a scratch folder ($work) and an X server with a window manager,
-# all of it stopped and removed when the scenario ends, with the program it started
-# ($app_pid; under Wine, everything in its prefix).
+# A scenario's own desktop: a scratch folder ($work) and an X server with a window manager, or
+# with none if "bare" is asked, all of it stopped and removed when the scenario ends, with the
+# program it started ($app_pid; under Wine, everything in its prefix), what it added to
+# desktop_pids, and Windows' dpi if it set one. Options after "bare" are the X server's.
+# Usage: open_session [bare [XVFB-OPTION...]]
 open_session() {
     work=$(mktemp -d)
     app_pid=
     trap close_session EXIT
-    start_x "$work" openbox || fail "the X server did not start"
+    if [ "${1:-}" = bare ]; then
+        start_x "$work" "${@:2}" || fail "the X server did not start"
+    else
+        start_x "$work" openbox || fail "the X server did not start"
+    fi
 }
 close_session() {
     [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+    [ -n "${wine_dpi_set:-}" ] && wine reg delete "$wine_desktop" /v LogPixels /f >/dev/null 2>&1
     [[ ${program:-} == *.exe ]] && wineserver -k 2>/dev/null
     stop_x
     reap
@@ -125,12 +140,24 @@ find_window() {
 # the whole tree of windows, and one that goes meanwhile (Wine makes and drops several)
 # ends it with an X error: that search found nothing, and the next one is asked again.
 window_titled() {
-    found=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[][\.*^$]/\\&/g')\$" 2>/dev/null | head -n1)
+    found=$(xdotool search --onlyvisible --name "$(title_pattern "$1")" 2>/dev/null | head -n1)
     [ -n "$found" ]
+}
+# The pattern xdotool search --name takes for exactly this title.
+title_pattern() { echo "^$(printf '%s' "$1" | sed 's/[][\.*^$]/\\&/g')\$"; }
+
+# Where a window's client area is on the screen, and its size: "X Y WIDTH HEIGHT".
+geometry_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { if (h != "") print x, y, w, h; else exit 1 }'
 }
 
 # Where a window's client area is on the screen, as "x,y".
-place_of() { xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\)/\1/p; s/.*Absolute upper-left Y: *\([0-9-]*\)/\1/p' | paste -sd,; }
+place_of() {
+    local x y
+    read -r x y _ < <(geometry_of "$1")
+    echo "$x,$y"
+}
 placed_at() { [ "$(place_of "$1")" = "$2" ]; }
 
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
@@ -146,28 +173,43 @@ activate() {
 }
 wine_foreground_is() { [ "$(wine "${WINE_FOREGROUND:?the program that names the foreground window}" | tr -d '\r')" = "$1" ]; }
 
-# A checksum of the picture of the main window's time, which changes each second.
+# A checksum of the picture of the main window's time, which changes each second: its label's
+# place as laid out, on to the window's edge, where a longer time goes. On a screen scaled by
+# SCALE (1 if none is given) the window and every place in it are that much larger.
+# Usage: time_on_screen WINDOW [SCALE]
 time_on_screen() {
-    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" "216,$(($(menu_height "$1") + 80)),79,13"
+    local height
+    read -r _ _ _ height < <(geometry_of "$1")
+    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" "$(awk -v s="${2:-1}" -v h="$height" \
+        -v x="$main_Label1_x" -v y="$main_Label1_y" -v high="$main_Label1_height" -v w="$main_client_width" \
+        -v client="$main_client_height" 'BEGIN { printf "%d,%d,%d,%d", x * s, h - client * s + y * s, (w - x) * s, high * s }')"
 }
 # Waits until the main window shows another time than now; returns 1 if it does not within
 # 3 s. Once it has, the window has been drawn. Changes come from its first drawing, its
 # labels' first filling ("Loading..." until then) and then each tick: the third change at
-# the latest is between two times.
-wait_clock_change() { poll=0.2 wait_for 3 time_shown_other "$1" "$(time_on_screen "$1")"; }
-time_shown_other() { [ "$(time_on_screen "$1")" != "$2" ]; }
+# the latest is between two times. Usage: wait_clock_change WINDOW [SCALE]
+wait_clock_change() { poll=0.2 wait_for 3 time_shown_other "$1" "$(time_on_screen "$1" "${2:-1}")" "${2:-1}"; }
+time_shown_other() { [ "$(time_on_screen "$1" "$3")" != "$2" ]; }
 
-# Windows' display dpi in the Wine prefix, for the programs started after it; "reset" takes the
-# setting away. WORK holds reg's output, which a failure shows.
-# Usage: wine_dpi DPI|reset WORK
+# A checksum of what the user sees of the main window, all of it but the clock's labels, which
+# tick: left of the labels, and above them. Two lines.
+look_of() {
+    local menu
+    menu=$(menu_height "$1")
+    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" \
+        "0,0,$main_Label1_x,$((menu + main_client_height))" \
+        "$main_Label1_x,0,$((main_client_width - main_Label1_x)),$((menu + main_Label1_y))"
+}
+
+# Windows' display dpi in the Wine prefix, for the programs started after it, until the
+# session ends: close_session takes the setting away again, also where a timeout ends the
+# scenario. "$work/reg.log" holds reg's output, which a failure shows. Usage: wine_dpi DPI
+wine_desktop='HKCU\Control Panel\Desktop'
 wine_dpi() {
-    local key='HKCU\Control Panel\Desktop'
-    if [ "$1" = reset ]; then
-        wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1
-        return 0
-    fi
-    wine reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >"$2/reg.log" 2>&1 ||
-        fail "Wine took no dpi (status $?): $(tail -n 5 "$2/reg.log")"
+    trap 'exit 1' TERM INT
+    wine_dpi_set=1
+    wine reg add "$wine_desktop" /v LogPixels /t REG_DWORD /d "$1" /f >"$work/reg.log" 2>&1 ||
+        fail "Wine took no dpi (status $?): $(tail -n 5 "$work/reg.log")"
     wineserver -w
 }
 
@@ -178,16 +220,23 @@ press() { xdotool key --delay 30 "$@"; }
 # A left click at a point of a window, from its top-left corner, menu bar included.
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-client_height() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
-
-# The height of the main window's menu bar: all of the window above its 117-pixel client area.
-menu_height() { echo $(($(client_height "$1") - 117)); }
+# The height of the main window's menu bar: all of the window above its laid-out client area.
+menu_height() {
+    local height
+    read -r _ _ _ height < <(geometry_of "$1")
+    echo $((height - main_client_height))
+}
 
 # A left click at a point of the main window's client area as it is laid out, below the menu.
 click_client() { click_at "$1" "$2" $(($(menu_height "$1") + $3)); }
+# A left click in the middle of a control of the main window, by its name.
+click_control() {
+    local x=main_$2_x y=main_$2_y width=main_$2_width height=main_$2_height
+    click_client "$1" $((${!x} + ${!width} / 2)) $((${!y} + ${!height} / 2))
+}
 
-click_code() { click_client "$1" $((216 + 36)) 12; }      # "Код", 73 × 25 at 216,0
-click_copy() { click_client "$1" $((216 + 36)) $((24 + 12)); } # "Буфер", 73 × 25 at 216,24
+click_code() { click_control "$1" BitBtn1; } # "Код"
+click_copy() { click_control "$1" BitBtn2; } # "Буфер"
 
 # A left click on the menu bar of the main window, at this many pixels from its left.
 click_bar() { click_at "$1" "$2" $(($(menu_height "$1") / 2)); }
@@ -222,7 +271,7 @@ hidden() { ! shown "$1"; }
 # closes; or with "hover" the pointer only rests on it.
 click_item() {
     local id=$1 k=$2 n=$3 x y w h
-    eval "$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *\([0-9]*\)/x=\1/p; s/.*Absolute upper-left Y: *\([0-9]*\)/y=\1/p; s/.*Width: *\([0-9]*\)/w=\1/p; s/.*Height: *\([0-9]*\)/h=\1/p')"
+    read -r x y w h < <(geometry_of "$id")
     xdotool mousemove $((x + w / 3)) $((y + h * (2 * k + 1) / (2 * n)))
     [ "${4:-click}" = hover ] && return
     xdotool click 1
@@ -242,6 +291,14 @@ choose_kit() {
     click_item "$kits" "$2" 4
 }
 
+# From the program's start, by keyboard: "Бензопила" (which has the focus) and "Лазер" ticked,
+# "Код" pressed, and Shift+Tab back into the code box, which selects the code: 2560, ready to
+# be copied.
+select_code_2560() {
+    press space $(printf 'Tab %.0s' $(seq 10)) space # "Бензопила", on to "Лазер"
+    press Tab Tab Tab space shift+Tab                # "Пушка SBC", the code box, "Код"; the code
+}
+
 clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 
 # Waits until the clipboard holds this text; returns 1 if it never does.
@@ -252,6 +309,23 @@ clipboard_holds() { [ "$(clipboard)" = "$1" ]; }
 copy_text() {
     printf '%s' "$1" | xclip -quiet -selection clipboard >/dev/null 2>&1 &
     desktop_pids+=($!)
+}
+
+# A clipboard manager's stand-in, which owns CLIPBOARD_MANAGER as one does until the desktop
+# ends or $manager, its process, is killed.
+start_clipboard_manager() {
+    python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
+    manager=$!
+    desktop_pids+=($!)
+    wait_for 10 grep -qs owned "$work/manager" || fail "the stand-in for a clipboard manager did not start"
+}
+
+# Has the programs started after it tell the accessibility bus what they show, as they do for
+# a screen reader; ends the scenario where the desktop's session has no such bus.
+use_accessibility_bus() {
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+        { echo "no accessibility bus: run ./check to install what the tests need" >&2; exit 1; }
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # The clipboard keeper started from this path that serves this display, if one runs: its pid.
@@ -294,15 +368,4 @@ expect_exit() {
     wait "$app_pid" || status=$?
     app_pid=
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
-}
-
-# Says what failed, with the program's output if "$work/program.log" has any, and stops the
-# script, also when the failure is found inside a command substitution such as
-# main=$(find_window ...), which would otherwise stop only that subshell.
-trap 'exit 1' USR1
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "${work:-}/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-    [ "$BASHPID" = "$$" ] || kill -s USR1 "$$"
-    exit 1
 }

@@ -5,8 +5,8 @@
 # the clipboard holds 2560. Then Alt+F4 ends the program with status 0.
 source "$(dirname "$0")/session.sh"
 
-main=$(find_window "Varnok - [Qeb]")
-[ "$(title_of "$main")" = "Varnok - [Qeb]" ] || fail "title is '$(title_of "$main")'"
+main=$(find_window "$main_title")
+[ "$(title_of "$main")" = "$main_title" ] || fail "title is '$(title_of "$main")'"
 # Task bars match the window to the installed desktop entry by its class: the program's
 # name (under Wine, the .exe's).
 class=$(basename "$program")
@@ -15,13 +15,7 @@ icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort
 [ "$icons" = "Icon (16 x 16) Icon (32 x 32) " ] || fail "window icons: '$icons'"
 activate "$main"
 
-press space                          # "Бензопила" has the focus at start
-press $(printf 'Tab %.0s' $(seq 10)) # on to "Лазер"
-press space
-press Tab Tab Tab                    # "Пушка SBC", the code box, "Код"
-press space
-press shift+Tab                      # into the code box, which selects the code
-
+select_code_2560
 click_copy "$main"
 
 wait_clipboard 2560 || fail "clipboard holds '$(clipboard)'"

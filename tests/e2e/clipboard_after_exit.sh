@@ -13,7 +13,7 @@ keeper_program=${2:-}
 source "$(dirname "$0")/session.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 if [[ $program == *.exe ]]; then
     wine notepad >/dev/null 2>&1 &
     editor=$!
@@ -22,8 +22,7 @@ if [[ $program == *.exe ]]; then
     activate "$(find_window "Untitled - Notepad")"
 fi
 activate "$main"
-press space $(printf 'Tab %.0s' $(seq 10)) space # "Бензопила", "Лазер"
-press Tab Tab Tab space shift+Tab                # "Код", the code selected
+select_code_2560
 click_copy "$main"
 # Under Wine, reading the clipboard has Wine keep a copy of its own, which would outlive the
 # program whatever the program did at its end: there the code is read only after the end.
@@ -76,9 +75,7 @@ copy_text other
 wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
 
 # A clipboard manager runs: the keeper says so, takes nothing and ends.
-python3 "$here/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
-desktop_pids+=($!)
-wait_for 10 grep -q owned "$work/manager" || fail "no stand-in for a clipboard manager"
+start_clipboard_manager
 printf 2560 | "$keeper_program" >"$work/answer" &
 keeper=$!
 wait_for 5 ended "$keeper" || fail "with a clipboard manager the keeper answered '$(cat "$work/answer")' and went on"

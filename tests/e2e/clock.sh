@@ -7,13 +7,11 @@
 # Run inside a D-Bus session of its own: own_dbus_session.sh clock.sh PROGRAM LOCALE
 locale=$2
 here=$(dirname "$0")
-dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-    { echo "no accessibility bus: run ./check to install what the tests need" >&2; exit 1; }
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export LC_ALL=$locale
+before_program() { use_accessibility_bus; }
 source "$here/session.sh"
 
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 
 # Reads the labels as a screen reader does, into $time and $date, and succeeds when they are
 # what `date` writes under the same setting for the second of the reading or the one before:
@@ -21,7 +19,7 @@ main=$(find_window "Varnok - [Qeb]")
 labels_show_now() {
     local from to t labels
     from=$(date +%s)
-    mapfile -t labels < <(/usr/bin/python3 "$here/read_labels.py" "$app_pid" "Varnok - [Qeb]" 2>"$work/read.err")
+    mapfile -t labels < <(/usr/bin/python3 "$here/read_labels.py" "$app_pid" "$main_title" 2>"$work/read.err")
     to=$(date +%s)
     [ ${#labels[@]} -eq 2 ] || return 1
     time=${labels[0]} date=${labels[1]}

@@ -9,7 +9,6 @@
 set -uo pipefail
 source "$(dirname "$0")/../desktop.sh"
 program=$1
-here=$(cd "$(dirname "$0")" && pwd)
 
 open_session
 
@@ -22,14 +21,13 @@ describe() {
     local main
     run_program "$program" "$@" >"$work/program.log" 2>&1
     app_pid=$!
-    main=$(find_window "Varnok - [Qeb]")
+    main=$(find_window "$main_title")
     # Once its time has changed on screen, the window has been drawn whole.
     wait_clock_change "$main" || fail "the time shown did not change in 3 s: the window is not drawn, or its clock stopped"
     title_of "$main"
     xwininfo -id "$main" | grep -E 'Absolute upper-left|Width|Height'
     xprop -id "$main" _NET_WM_ICON | md5sum
-    menu=$(menu_height "$main")
-    xwd -id "$main" -silent | python3 "$here/pixels.py" "0,0,216,$((menu + 117))" "216,0,79,$((menu + 80))"
+    look_of "$main"
     stop_program
 }
 

@@ -9,7 +9,7 @@ import ctypes
 import sys
 import time
 
-from xlib import x11
+from xlib import open_display, own_window, x11
 
 
 class XSelectionEvent(ctypes.Structure):
@@ -28,7 +28,6 @@ XA_ATOM = 4
 x11.XGetAtomName.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XGetAtomName.restype = ctypes.c_char_p
 x11.XConvertSelection.argtypes = [ctypes.c_void_p] + [ctypes.c_ulong] * 5
-x11.XFlush.argtypes = [ctypes.c_void_p]
 x11.XCheckTypedWindowEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.POINTER(XEvent)]
 x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
                                    ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
@@ -61,10 +60,8 @@ def read_property(display, window, prop):
 
 def main():
     selection, target, when = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    display = x11.XOpenDisplay(None)
-    if not display:
-        sys.exit("cannot open the display")
-    window = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)
+    display = open_display()
+    window = own_window(display)
     prop = x11.XInternAtom(display, b"VARNOK_PASTED", 0)
     x11.XConvertSelection(display, x11.XInternAtom(display, selection.encode(), 0),
                           x11.XInternAtom(display, target.encode(), 0), prop, window, when)

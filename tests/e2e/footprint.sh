@@ -17,7 +17,7 @@ chmod +x "$wrapper"
 source "$(dirname "$0")/session.sh" "$wrapper"
 trap 'close_session; rm -f "$trace" "$wrapper"; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 activate "$main"
 press space Tab space # a weapon box and its click, then the next box
 press ctrl+q

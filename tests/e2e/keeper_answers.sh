@@ -39,9 +39,9 @@ copy_and_quit() {
     local main
     run_program "$program" >"$work/program.log" 2>&1
     app_pid=$!
-    main=$(find_window "Varnok - [Qeb]")
+    main=$(find_window "$main_title")
     activate "$main"
-    press space $(printf 'Tab %.0s' $(seq 10)) space Tab Tab Tab space shift+Tab
+    select_code_2560
     click_copy "$main"
     wait_clipboard 2560 || fail "the clipboard holds '$(clipboard)'"
     press ctrl+q
@@ -49,15 +49,10 @@ copy_and_quit() {
 }
 
 manager=
-manager_owns() { grep -qs owned "$work/manager"; }
 for case in "${cases[@]}"; do
     answer=${case%%|*} expected=${case#*|}
     stand_in_keeper "$answer"
-    if [ "$answer" = managed ]; then
-        python3 "$(dirname "$0")/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
-        manager=$!
-        wait_for 5 manager_owns || fail "the stand-in clipboard manager did not start"
-    fi
+    [ "$answer" = managed ] && start_clipboard_manager
     copy_and_quit
     [ -n "$manager" ] && kill "$manager"
     if [ "$answer" != missing ] && [ "$answer" != managed ]; then

@@ -11,9 +11,7 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop.sh"
 keeper_program=$1
-work=$(mktemp -d)
 keeper=
-trap '[ -n "$keeper" ] && kill "$keeper"; stop_x; reap; rm -rf "$work"' EXIT
 
 # The text kept | the target asked for | what the program pasting gets
 served=(
@@ -36,11 +34,12 @@ paste_as() { python3 "$here/convert_selection.py" CLIPBOARD "$1" 0; }
 answered() { [ -s "$work/answer" ]; }
 
 # Starts the keeper with the file's text and waits for its answer ($answer); $keeper is its
-# process while it serves.
+# process while it serves, which ends with the session if it is still there.
 keep() {
     rm -f "$work/answer"
     "$keeper_program" <"$1" >"$work/answer" &
     keeper=$!
+    desktop_pids+=($!)
     wait_for 10 answered || fail "the keeper gave no answer in 10 s"
     answer=$(cat "$work/answer")
 }
@@ -51,7 +50,7 @@ let_go() {
     keeper=
 }
 
-start_x "$work" || fail "the X server did not start"
+open_session bare
 for text in 2560 ф; do
     printf '%s' "$text" >"$work/text"
     keep "$work/text"

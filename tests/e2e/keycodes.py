@@ -8,18 +8,13 @@ import ctypes
 import sys
 import time
 
-x11 = ctypes.CDLL("libX11.so.6")
+from xlib import open_display, x11
+
 xtest = ctypes.CDLL("libXtst.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 x11.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
 xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
+display = open_display()
 USE_CORE_KEYBOARD = 0x100
 
 arguments = sys.argv[1:]

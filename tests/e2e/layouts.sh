@@ -23,7 +23,7 @@ ctrl=37 shift=50 tab=23 space=65 key_a=38 key_q=24 key_r=27
 [ "$layouts" = fr ] && key_a=24 key_q=38
 keys() { python3 "$here/keycodes.py" "$@"; }
 
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 activate "$main"
 keys $(printf "$tab %.0s" $(seq 12))                        # from "Бензопила" into the code box
 # The layout is the one asked for: the A key alone types its letter there.

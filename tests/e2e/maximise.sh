@@ -13,19 +13,22 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
 
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 activate "$main"
 
 # The title bar's buttons, as openbox draws them: iconify, maximise, close at its right end.
 click_maximise() {
     local left right top x y width
     read -r left right top _ < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    eval "$(xwininfo -id "$main" | sed -n 's/.*Absolute upper-left X: *\([0-9-]*\)/x=\1/p;
-        s/.*Absolute upper-left Y: *\([0-9-]*\)/y=\1/p; s/.*Width: *\([0-9]*\)/width=\1/p')"
+    read -r x y width _ < <(geometry_of "$main")
     xdotool mousemove $((x + width + right - 27)) $((y - top / 2)) click 1
 }
 
-size_of() { xwininfo -id "$main" | sed -n 's/.*Width: *\([0-9]*\)/\1/p; s/.*Height: *\([0-9]*\)/\1/p' | paste -sd x; }
+size_of() {
+    local width height
+    read -r _ _ width height < <(geometry_of "$main")
+    echo "${width}x$height"
+}
 
 other_size() { [ "$(size_of)" != "$1" ]; }
 
@@ -37,16 +40,19 @@ resized_from() {
 
 # Painted all over, within the time a window takes to be drawn: right of and below the
 # laid-out client area (under the menu bar, at the top left) everything has the window's
-# colour, which shows right of the "Код" button.
+# colour, which shows right of the "Код" button. What is 30 pixels or more down the window is
+# below its menu bar; 30 more past the client area's height, below the client area too.
 painted() {
     xwd -id "$main" -silent >"$work/maximised.xwd" || return 1
     PYTHONPATH=$here python3 - "$work/maximised.xwd" >"$work/painted" <<'CHECK'
 import sys
+import layout
 from xwd import Picture
 picture = Picture.read(sys.argv[1])
-ground = picture.rgb(292, 30)
-outside = [(x, y) for y in range(30, picture.height, 3) for x in range(300, picture.width, 3)]
-outside += [(x, y) for y in range(180, picture.height, 3) for x in range(0, picture.width, 3)]
+code = layout.MAIN.control("BitBtn1")
+ground = picture.rgb(code.x + code.width + 3, 30)
+outside = [(x, y) for y in range(30, picture.height, 3) for x in range(layout.MAIN.client_width + 5, picture.width, 3)]
+outside += [(x, y) for y in range(30 + layout.MAIN.client_height + 30, picture.height, 3) for x in range(0, picture.width, 3)]
 wrong = [(x, y) for x, y in outside if picture.rgb(x, y) != ground]
 if wrong:
     print(f"{len(wrong)} of {len(outside)} pixels outside the controls are not the window's colour "

@@ -6,7 +6,7 @@
 # "Авторы" shows again; Ctrl+Q ends the program with status 0 while that window is open.
 source "$(dirname "$0")/session.sh"
 
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 activate "$main"
 
 press $(printf 'Tab %.0s' $(seq 12)) # from "Бензопила" into the code box
@@ -24,8 +24,8 @@ click_copy "$main"
 wait_clipboard 10632 || fail "after the kit the clipboard holds '$(clipboard)'"
 
 click_authors "$main"
-authors=$(find_window "CopyRight")
-[ "$(title_of "$authors")" = "CopyRight" ] || fail "authors title is '$(title_of "$authors")'"
+authors=$(find_window "$authors_title")
+[ "$(title_of "$authors")" = "$authors_title" ] || fail "authors title is '$(title_of "$authors")'"
 
 # Moved by the user, then closed with Alt+F4: only hidden. "Авторы" shows it again, once,
 # where it was left. (Qt makes a new X window for it, so ids are not compared.)
@@ -36,8 +36,8 @@ press alt+F4
 wait_for 10 hidden "$authors" || fail "CopyRight still shown after Alt+F4"
 shown "$main" && ! ended "$app_pid" || fail "closing CopyRight ended the program"
 click_authors "$main"
-authors=$(find_window "CopyRight")
-[ "$(xdotool search --onlyvisible --name '^CopyRight$' | wc -l)" -eq 1 ] || fail "more than one CopyRight window"
+authors=$(find_window "$authors_title")
+[ "$(xdotool search --onlyvisible --name "$(title_pattern "$authors_title")" | wc -l)" -eq 1 ] || fail "more than one CopyRight window"
 wait_for 5 placed_at "$authors" "$left_at" || fail "CopyRight came back at $(place_of "$authors"), left at $left_at"
 
 activate "$main"

@@ -10,14 +10,10 @@
 # A Windows program runs under Wine, which has no way to the accessibility bus: there what
 # the keys do is checked on the screen, not what a screen reader hears.
 here=$(dirname "$0")
-if [[ $1 != *.exe ]]; then
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
-        { echo "no accessibility bus: run ./check to install what the tests need" >&2; exit 1; }
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-fi
+[[ $1 == *.exe ]] || before_program() { use_accessibility_bus; }
 source "$here/session.sh"
 
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 if [[ $program == *.exe ]]; then
     announced() { :; }
 else
@@ -33,12 +29,7 @@ else
     }
 fi
 
-# What a user sees of the main window: all of it but the clock's labels, which tick.
-look() {
-    local menu
-    menu=$(menu_height "$main")
-    xwd -id "$main" -silent | python3 "$here/pixels.py" "0,0,216,$((menu + 117))" "216,0,79,$((menu + 80))"
-}
+look() { look_of "$main"; }
 looks() { [ "$(look)" = "$1" ]; }
 # The window's look once it has stopped changing: the same in two pictures a moment apart.
 settled_look() {
@@ -67,9 +58,9 @@ not_looks() { ! looks "$1"; }
 
 # Keys reach the window once the focus moves when asked: on to the next box and back.
 activate "$main"
-press_seen "check box: Второй кольт" Tab
-press_seen "check box: Бензопила" shift+Tab
-press_seen "menu item: Меню" alt
+press_seen "check box: $main_CheckBox2_text" Tab       # "Второй кольт"
+press_seen "check box: $main_CheckBox1_text" shift+Tab # "Бензопила"
+press_seen "menu item: $main_N1_text" alt              # "Меню"
 press Return                             # "Меню" opens on "Дать комплект для..."
 drop=$(new_window "$main")
 press Right                              # its kits open
@@ -79,17 +70,17 @@ press $(printf 'Tab %.0s' $(seq 13)) space # from "Бензопила", where th
 press shift+Tab Tab Tab space             # the code selected, then "Буфер"
 wait_clipboard 10632 || fail "after the kit chosen by keyboard the clipboard holds '$(clipboard)'"
 
-press_seen "menu item: Авторы" F10 Right
+press_seen "menu item: $main_N10_text" F10 Right # "Авторы"
 press Return
-find_window "CopyRight" >/dev/null
+find_window "$authors_title" >/dev/null
 
 # Esc gives the window back as it was before F10: the bar as it was, the focus on "Буфер".
 activate "$main"
 [ -f "$work/focus" ] && : >"$work/focus"
 before=$(settled_look)
-press_seen "menu item: Меню" F10
+press_seen "menu item: $main_N1_text" F10
 press Escape
-announced "push button: Буфер"
+announced "push button: $main_BitBtn2_text" # "Буфер"
 wait_for 5 looks "$before" || fail "after F10 and Esc the window does not look as before"
 
 press ctrl+q

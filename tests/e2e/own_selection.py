@@ -7,16 +7,13 @@ import ctypes
 import sys
 import time
 
-from xlib import x11
+from xlib import open_display, own_window, x11
 x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
 x11.XGetSelectionOwner.restype = ctypes.c_ulong
 x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-window = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)
+display = open_display()
+window = own_window(display)
 selection = x11.XInternAtom(display, sys.argv[1].encode(), 0)
 x11.XSetSelectionOwner(display, selection, window, 0)
 x11.XSync(display, 0)

@@ -19,15 +19,7 @@ source "$here/../desktop.sh"
 program=$1
 shift
 
-work=$(mktemp -d)
-app_pid=
-finish() {
-    [[ $program == *.exe ]] && wine_dpi reset
-    close_session
-}
-trap finish EXIT
-trap 'exit 1' TERM INT # a timeout still resets Windows' dpi
-start_x "$work" openbox || fail "the X server did not start"
+open_session
 # A window of another program, away from the windows, to take the focus from them.
 xmessage -geometry +960+700 -name elsewhere "elsewhere" >"$work/elsewhere.log" 2>&1 &
 desktop_pids+=($!)
@@ -37,20 +29,11 @@ elsewhere=$found
 
 is_active() { [ "$(xdotool getactivewindow 2>&1)" = "$1" ]; }
 
-# A checksum of the main window's time as the screen shows it at this scale.
-time_shown() {
-    local height
-    height=$(xwininfo -id "$1" | sed -n 's/.*Height: *\([0-9]*\)/\1/p')
-    xwd -id "$1" -silent | python3 "$here/pixels.py" "$(awk -v s="$factor" -v h="$height" \
-        'BEGIN { printf "%d,%d,%d,%d", 216 * s, h - 117 * s + 80 * s, 79 * s, 13 * s }')"
-}
-time_changed() { [ "$(time_shown "$1")" != "$2" ]; }
-
 # Waits until the date is shown too: the time shows 250 ms after the start and changes each
 # second, the date shows 1100 ms after the start; the time's third change is later than that.
 wait_date_shown() {
     for _ in 1 2 3; do
-        poll=0.2 wait_for 3 time_changed "$1" "$(time_shown "$1")" || fail "the time shown did not change"
+        wait_clock_change "$1" "$factor" || fail "the time shown did not change"
     done
 }
 
@@ -65,7 +48,7 @@ scale_to() {
         echo "Xft.dpi: ${1#xft:}" | xrdb -nocpp -merge || fail "xrdb could not set Xft.dpi"
         factor=$(awk -v dpi="${1#xft:}" 'BEGIN { print dpi / 96 }') ;;
     dpi:*)
-        wine_dpi "${1#dpi:}" "$work"
+        wine_dpi "${1#dpi:}"
         factor=$(awk -v dpi="${1#dpi:}" 'BEGIN { print dpi / 96 }') ;;
     *) fail "no such scale: $1" ;;
     esac
@@ -94,12 +77,12 @@ run_at() {
     # The clock in Russian formats: the same length at every time of day.
     LC_ALL=ru_RU.UTF-8 run_program "$program" >"$work/program.log" 2>&1
     app_pid=$!
-    main=$(find_window "Varnok - [Qeb]")
+    main=$(find_window "$main_title")
     places+=("$name-main $(place_of "$main")")
     activate "$main"
     press ctrl+a $(printf 'Tab %.0s' $(seq 13)) space # every weapon, then "Код"
     press F10 Right Return                            # "Авторы"
-    authors=$(find_window "CopyRight")
+    authors=$(find_window "$authors_title")
     places+=("$name-authors $(place_of "$authors")")
     activate "$authors"
     capture "$authors" "$name-authors" authors >/dev/null

@@ -35,10 +35,12 @@ from collections import Counter
 from dataclasses import dataclass
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import layout  # noqa: E402
 from xwd import Picture  # noqa: E402
 
-MAIN_CLIENT = (295, 117)
-AUTHORS_CLIENT = (243, 123)
+MAIN, AUTHORS = layout.MAIN, layout.AUTHORS
+MAIN_CLIENT = (MAIN.client_width, MAIN.client_height)
+AUTHORS_CLIENT = (AUTHORS.client_width, AUTHORS.client_height)
 TOLERANCE = (0.85, 1.2)
 STROKES = 0.85
 # A sans face's stems stand on no feet: at most this share of them may seem to, where a
@@ -54,9 +56,13 @@ FEET = 0.25
 # whose strokes grow less than its letters).
 SPACING = {"windows": 0.9, "linux": 1.25}
 CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
-# Boxes ticked and disabled beside boxes ticked and enabled, as the computed code leaves them,
-# by where their indicator is: x, y in the client area at 100 %.
-DISABLED_TICKS = (("Нож", (8, 0), "Бензопила", (8, 16)), ("Кольт", (8, 32), "Второй кольт", (8, 48)))
+# Boxes ticked and disabled ("Нож", "Кольт") beside boxes ticked and enabled, as the computed
+# code leaves them: the box under each. By where their indicator is: x, y in the client area at
+# 100 %.
+BOXES = [control for control in MAIN.controls.values() if control.kind == "TCheckBox"]
+DISABLED_TICKS = tuple((box.text, (box.x, box.y), under.text, (under.x, under.y))
+                       for box in BOXES if not box.enabled
+                       for under in [min((b for b in BOXES if b.x == box.x and b.y > box.y), key=lambda b: b.y)])
 GREY = 60  # how much lighter a disabled tick's darkest pixel is than an enabled one's, at least
 TICK = 0.75  # how many pixels a disabled tick has at least, of an enabled one's: not a piece of one
 # The style's own tick, where no mend of ours draws it: Wine's theme draws it grey and thinner
@@ -85,36 +91,34 @@ class Ink:
     room: int  # the width of the text's place
 
 
-def weapon(name, x, y):
-    # The caption starts right of the box's indicator; the control is 97 wide.
-    return Text(name, "main-code", (x + 16, y, 81, 17))
+def weapon(box):
+    # The caption starts right of the box's indicator, 16 pixels in.
+    return Text(box.text, "main-code", (box.x + 16, box.y, box.width - 16, box.height))
 
 
-TEXTS = [
-    weapon("Нож", 8, 0), weapon("Бензопила", 8, 16), weapon("Кольт", 8, 32),
-    weapon("Второй кольт", 8, 48), weapon("Дробовик", 8, 64), weapon("Двухстволка", 8, 80),
-    weapon("Томпсон", 8, 96), weapon("Миниган", 112, 0), weapon("Ракетомёт", 112, 16),
-    weapon("Гранатомёт", 112, 32), weapon("Огнемёт", 112, 48), weapon("Снайперка", 112, 64),
-    weapon("Лазер", 112, 80), weapon("Пушка SBC", 112, 96),
-    # Inside the buttons' and the box's frames.
+def framed(control):
+    """Inside a button's or the code box's frame, 3 pixels wide."""
+    return control.x + 3, control.y + 3, control.width - 6, control.height - 6
+
+
+def label(window, control):
+    """Labels grow to the right: their place runs to the window's edge, which cuts them off, and
+    two rows below them, short of the next line's label 16 pixels down."""
+    return control.x, control.y, window.client_width - control.x, control.height + 2
+
+
+TEXTS = [weapon(box) for box in BOXES] + [
     # A button's picture and caption together: where the picture is scaled smoothly, its edge
     # cannot be told from the caption's. A caption piled or missing leaves its button short
     # of ink; HighDpiTest measures the captions alone, as they are drawn.
-    Text("Код", "main-code", (219, 3, 67, 19)),
-    Text("Буфер", "main-code", (219, 27, 67, 19)),
-    Text("the computed code 16380", "main-code", (219, 59, 67, 15)),
-    Text("the typed code 8716", "main-typed", (219, 59, 67, 15)),
-    # Labels grow to the right; their place runs to the window's edge, which cuts them off.
-    Text("the time", "main-code", (216, 80, 79, 15), steady=False),
-    Text("the date", "main-code", (216, 96, 79, 15)),
-    Text("Програмирование : Tavrel", "authors", (80, 8, 163, 15)),
-    Text("Спасибо сайту", "authors", (80, 24, 163, 15)),
-    Text("www.example.org", "authors", (80, 40, 163, 15)),
-    Text("Официфльный сайт проги", "authors", (80, 56, 163, 15)),
-    Text("www.example.com", "authors", (104, 72, 139, 15), ink="aqua"),
-    Text("Сделан для мапперов. Теперь не надо ", "authors", (16, 88, 227, 15)),
-    Text("думать, что вводить в поле Give Weapons", "authors", (16, 104, 227, 15)),
-]
+    Text(MAIN.control("BitBtn1").text, "main-code", framed(MAIN.control("BitBtn1"))),
+    Text(MAIN.control("BitBtn2").text, "main-code", framed(MAIN.control("BitBtn2"))),
+    Text("the computed code 16380", "main-code", framed(MAIN.control("Edit1"))),
+    Text("the typed code 8716", "main-typed", framed(MAIN.control("Edit1"))),
+    Text("the time", "main-code", label(MAIN, MAIN.control("Label1")), steady=False),
+    Text("the date", "main-code", label(MAIN, MAIN.control("Label2"))),
+] + [Text(control.text, "authors", label(AUTHORS, control), ink="aqua" if control.font_colour == "clAqua" else "dark")
+     for control in AUTHORS.controls.values() if control.kind == "TLabel"]
 
 
 def client_of(picture, capture, scale):
@@ -275,11 +279,13 @@ def fingerprint(path, window, scale):
     scale = float(scale)
     top = client_of(picture, window, scale)[1]
     left_out = []  # boxes of the picture that change on their own: x0, y0, x1, y1
+    clock, code = MAIN.control("Label1"), MAIN.control("Edit1")
     if window in ("main", "selected"):
-        left_out.append((int(216 * scale), top + int(80 * scale), picture.width, picture.height))  # the clock
+        left_out.append((int(clock.x * scale), top + int(clock.y * scale), picture.width, picture.height))
     if window == "selected":
         # The cursor blinks at the selected code's end: the code box right of its first digits.
-        left_out.append((int(232 * scale), top + int(56 * scale), int(289 * scale), top + int(77 * scale)))
+        left_out.append((int((code.x + 16) * scale), top + int(code.y * scale), int((code.x + code.width) * scale),
+                         top + int((code.y + code.height) * scale)))
     digest = hashlib.sha256()
     for y in range(picture.height):
         row = bytearray(picture.row_bytes(y, 0, picture.width))

@@ -16,23 +16,12 @@ for tool in Xvfb weston weston-debug Xwayland wl-paste xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run ./check to install what the tests need" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-app_pid= weston_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
-    stop_x
-    reap
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_x "$work" || fail "the X server did not start"
+open_session bare
 export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-varnok
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --debug --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" --xwayland --width=1000 --height=700 \
     --no-config >"$work/weston.log" 2>&1 &
-weston_pid=$!
+desktop_pids+=($!)
 wait_for 20 grep -q 'xserver listening on display' "$work/weston.log"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log")
 [ -n "$xwayland" ] || { cat "$work/weston.log" >&2; fail "Weston did not start with XWayland"; }
@@ -82,26 +71,22 @@ else
     env -u QT_QPA_PLATFORM DISPLAY=$xwayland "$program" >"$work/program.log" 2>&1 &
 fi
 app_pid=$!
-main=$(wait_for_window "Varnok - [Qeb]")
+main=$(wait_for_window "$main_title")
 
 # A window of XWayland's is there before Weston shows it.
-x11_window=$(DISPLAY=$xwayland xdotool search --name '^Varnok - \[Qeb\]$' 2>/dev/null | head -n1)
+x11_window=$(DISPLAY=$xwayland xdotool search --name "$(title_pattern "$main_title")" 2>/dev/null | head -n1)
 if [ "$mode" = native ]; then
     [ -z "$x11_window" ] || fail "asked to run natively, the program opened its window through XWayland"
 else
     [ -n "$x11_window" ] || fail "the program did not run through XWayland"
     hints=$(DISPLAY=$xwayland xprop -id "$x11_window" WM_NORMAL_HINTS)
-    grep -q 'user specified location: 190, 107' <<<"$hints" || fail "the main window did not ask for its place: $hints"
+    grep -q "user specified location: $main_left, $main_top" <<<"$hints" || fail "the main window did not ask for its place: $hints"
 fi
 
 export DISPLAY=$weston_x
 wait_keyboard_on "$x11_window"
-press space                          # "Бензопила" has the focus at start
-press $(printf 'Tab %.0s' $(seq 10)) # on to "Лазер"
-press space
-press Tab Tab Tab space              # "Пушка SBC", the code box, "Код"
-press shift+Tab                      # into the code box, which selects the code
-press Tab Tab space                  # "Код", "Буфер"
+select_code_2560
+press Tab Tab space # "Код", "Буфер"
 wayland_clipboard_holds() { [ "$(timeout 5 wl-paste --no-newline 2>/dev/null)" = "$1" ]; }
 wait_for 10 wayland_clipboard_holds 2560 ||
     fail "the Wayland clipboard holds '$(timeout 5 wl-paste --no-newline 2>/dev/null)'"
@@ -134,12 +119,12 @@ maximise_and_restore() {
     echo "'$title' at $place, maximised to $maximised, restored to $restored"
 }
 
-maximise_and_restore "Varnok - [Qeb]"
-read -r x1 y1 _ y2 <<<"$(place_on_weston "Varnok - [Qeb]")"
-menu=$((y2 - y1 - 117))
+maximise_and_restore "$main_title"
+read -r x1 y1 _ y2 <<<"$(place_on_weston "$main_title")"
+menu=$((y2 - y1 - main_client_height))
 click_on_weston $((x1 + 70)) $((y1 + menu / 2)) # "Авторы"
 # Weston's own title bar offers a dialog no maximise button; the one Qt draws always does.
-if [ "$mode" = native ]; then maximise_and_restore "CopyRight"; else wait_for_window "CopyRight" >/dev/null; fi
+if [ "$mode" = native ]; then maximise_and_restore "$authors_title"; else wait_for_window "$authors_title" >/dev/null; fi
 
 click_on_weston $((x1 + 250)) $((y1 + menu / 2)) # the main window, on its menu bar past the entries
 wait_keyboard_on "$x11_window"

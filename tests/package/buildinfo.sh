@@ -12,11 +12,7 @@ set -uo pipefail
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "$0")/../fail.sh"
 
 # NAME ARCHITECTURE VERSION [DEPENDS]: one installed package, as dpkg records it.
 package() {

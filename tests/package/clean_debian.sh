@@ -21,11 +21,7 @@ in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-r
     "/tmp/$(basename "$deb")" >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log"; exit 1; }
 echo "installed: $(in_root dpkg-query -W varnok)"
 
-if ! shows_window "$work/program.log" /usr/bin/varnok; then
-    cat "$work/program.log"
-    echo "the installed program showed no window"
-    exit 1
-fi
+shows_window "$work/program.log" /usr/bin/varnok || fail "the installed program showed no window" # with what it said
 main=$found
 xdotool windowfocus --sync "$main"
 # From "Бензопила" into the code box, Ctrl+A, then "Код", the code selected, "Буфер", Ctrl+Q.

@@ -14,25 +14,23 @@ echo "a clean clone of $(git -C "$root/home/project" log -1 --format='%h %s')"
 status=0
 # Built at the lowest priority, as the other builds from nothing in the tests (tests/CMakeLists.txt).
 in_root nice -n 19 bash -c 'cd /home/project && ./start' >"$work/start.log" 2>&1 || status=$?
-fail() {
+# A failure of ./start's own, shown with the end of what it said.
+start_failed() {
     tail -n 30 "$work/start.log"
-    echo "FAIL: $*"
-    exit 1
+    fail "$@"
 }
-[ "$status" -eq 1 ] || fail "./start ended with status $status, expected 1"
+[ "$status" -eq 1 ] || start_failed "./start ended with status $status, expected 1"
 tail -n 2 "$work/start.log" | grep -q "there is no display to show its window on" ||
-    fail "./start did not end with the no-display message"
-[ -x "$root/home/project/build/program/varnok" ] || fail "./start built no program"
+    start_failed "./start did not end with the no-display message"
+[ -x "$root/home/project/build/program/varnok" ] || start_failed "./start built no program"
 tail -n 2 "$work/start.log"
 
 for package in libgtest-dev googletest clang-format xvfb; do
     if in_root dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
-        fail "./start installed $package, which only the tests need"
+        start_failed "./start installed $package, which only the tests need"
     fi
 done
 
-if ! shows_window "$work/program.log" /home/project/build/program/varnok; then
-    cat "$work/program.log"
-    fail "the program ./start built showed no window"
-fi
+shows_window "$work/program.log" /home/project/build/program/varnok ||
+    fail "the program ./start built showed no window" # with what it said
 echo "./start built the program on a clean Debian 12, and it shows its window"

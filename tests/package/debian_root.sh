@@ -80,5 +80,5 @@ shows_window() {
     chroot "$root" /usr/bin/env -i HOME=/root DISPLAY="$DISPLAY" "$@" >"$log" 2>&1 &
     app_pid=$!
     pids+=($!)
-    wait_for 20 window_titled "Varnok - [Qeb]"
+    wait_for 20 window_titled "$main_title"
 }

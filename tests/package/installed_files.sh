@@ -4,9 +4,9 @@
 # `cmake --install` into an empty folder: the program and its clipboard keeper, its desktop
 # entry and metainfo, both
 # of which the desktop's own validators accept, and the icon at each size it holds.
-# Usage: installed_files.sh BUILD_DIR DESKTOP_ID
+# Usage: installed_files.sh BUILD_DIR DESKTOP_ID VERSION
 set -eu
-build=$1 id=$2
+build=$1 id=$2 version=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -22,6 +22,6 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 grep -q "^StartupWMClass=varnok$" "$prefix/share/applications/$id.desktop" || { echo "desktop entry does not name the window class"; exit 1; }
-grep -q '^X-Varnok-Version=1.0.0.2$' "$prefix/share/applications/$id.desktop" || { echo "desktop entry lacks the version"; exit 1; }
-grep -q '<release version="1.0.0.2"' "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo lacks the version"; exit 1; }
+grep -qx "X-Varnok-Version=$version" "$prefix/share/applications/$id.desktop" || { echo "desktop entry lacks the version"; exit 1; }
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" || { echo "metainfo lacks the version"; exit 1; }
 echo "installed and valid"

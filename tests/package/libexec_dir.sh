@@ -11,11 +11,8 @@
 # both folders: told the second, it compiles that one file again and links.
 # Usage: libexec_dir.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
+source "$(dirname "$0")/../fail.sh"
 source_dir=$1 work=$(dirname "$2")
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 
 tree=$work/libexec
 # Builds the program with this prefix and folder for helpers and installs it, under DESTDIR if

@@ -19,11 +19,7 @@ rm -rf "$out" # a release of an earlier run is not this one's
 mkdir -p "$(dirname "$out")"
 work=$(mktemp -d "$(dirname "$out")/release-test.XXXX")
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "$0")/../fail.sh"
 prefix=$("$source/scripts/qt-windows" --prefix)
 [ -f "$prefix/built-by-varnok" ] || { echo "skipped: Qt for Windows is not built (scripts/deps release)"; exit 77; }
 git -c safe.directory="*" clone --quiet "$source" "$work/varnok" || fail "could not clone $source"

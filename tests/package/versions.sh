@@ -5,12 +5,10 @@
 # Windows manifest and resources, the Debian changelog, the manual page.
 # Usage: versions.sh SOURCE_DIR VERSION
 set -u
+. "$(dirname "$0")/expect.sh"
 source_dir=$1 version=$2
 commas=$(echo "$version" | sed 's/\./, /g')
-status=0
-expect() {
-    grep -qF -- "$2" "$source_dir/$1" || { printf 'FAIL: %s does not say %s\n' "$1" "$2"; status=1; }
-}
+cd "$source_dir" || exit 1
 expect resources/varnok.manifest "version=\"$version\""
 expect resources/Project1.rc "FILEVERSION $commas"
 expect resources/Project1.rc "VALUE \"FileVersion\", \"$version\\0\""

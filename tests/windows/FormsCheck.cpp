@@ -6,6 +6,7 @@
 // pixels, and every caption with room for all of its text. Prints what it finds, a line per
 // window and control, and ends with status 1 if anything is off.
 // Usage: forms-check [DPI]   (the dpi Windows is set to; 96 if none is given)
+#include "LaidOut.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "vcl/TApplication.h"
@@ -83,8 +84,8 @@ int main(int argc, char *argv[])
     application.CreateForm(Form2);
     Form1->show();
     Form2->Show();
-    CheckWindow(*Form1, QSize(295, 117), QPoint(190, 107), scale);
-    CheckWindow(*Form2, QSize(243, 123), QPoint(221, 234), scale);
+    CheckWindow(*Form1, ClientSize(LaidOutWindow("Form1")), Place(LaidOutWindow("Form1")), scale);
+    CheckWindow(*Form2, ClientSize(LaidOutWindow("Form2")), Place(LaidOutWindow("Form2")), scale);
     // The verdict, also as the last line: under Wine the exit status can be lost (forms.sh).
     std::printf("done: %d problems\n", Problems);
     return Problems ? 1 : 0;

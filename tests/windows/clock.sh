@@ -20,7 +20,7 @@ done
 wineserver -k 2>/dev/null
 export LC_ALL=ru_RU.UTF-8
 source "$here/../e2e/session.sh"
-main=$(find_window "Varnok - [Qeb]")
+main=$(find_window "$main_title")
 # Three changes on screen, the last of them at least from one time to the next.
 for _ in 1 2 3; do
     wait_clock_change "$main" || fail "the time shown did not change in 3 s"

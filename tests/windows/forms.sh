@@ -5,13 +5,10 @@
 # set to the dpi given, as its display settings do, and back to 96 after.
 # Usage: forms.sh FORMS-CHECK [DPI]   (WINEPREFIX set)
 source "$(dirname "$0")/../desktop.sh"
-dpi=${2:-96}
-work=$(mktemp -d)
-trap 'wine_dpi reset; wineserver -k 2>/dev/null; stop_x; rm -rf "$work"' EXIT
-trap 'exit 1' TERM INT # a timeout still resets Windows' dpi
-wine_dpi "$dpi" "$work"
-start_x "$work" || exit 1
-wine "$1" "$dpi" | tr -d '\r' | tee "$work/said"
+program=$1 dpi=${2:-96}
+open_session bare
+wine_dpi "$dpi"
+wine "$program" "$dpi" | tr -d '\r' | tee "$work/said"
 status=${PIPESTATUS[0]}
 # Wine kills the Unix process of a program that has not gone a second after it ended (its
 # wineserver's SIGKILL timer), which a busy machine can miss: status 137 after the check's
