@@ -5,7 +5,7 @@
 #include "MainWindow.h"
 #include "TestMain.h"
 #include "Unit2.h"
-#include "weapons/Weapons.h"
+#include "WeaponCaptions.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,10 +27,10 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("name");
-        for (const TWeapon &weapon : Weapons)
+        for (const TWeaponCaption &weapon : WeaponCaptions)
             QTest::addRow("weapon box %d", weapon.Row)
                 << "main" << QStringLiteral("CheckBox%1").arg(weapon.Row) << int(QAccessible::CheckBox)
-                << CaptionOf(weapon);
+                << QString::fromUtf8(weapon.Caption);
         QTest::newRow("Код") << "main"
                              << "BitBtn1" << int(QAccessible::Button)
                              << LaidOutText(LaidOutControl("Form1", "BitBtn1").Text);

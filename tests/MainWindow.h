@@ -11,12 +11,6 @@
 
 #include <stdexcept>
 
-// A caption of the weapon table as the window shows it.
-inline QString CaptionOf(const TWeapon &weapon)
-{
-    return QString::fromUtf8(weapon.Caption.data(), qsizetype(weapon.Caption.size()));
-}
-
 // The real main window, shown and active, with its controls found by name as a user finds
 // them by sight. A missing control throws, which Qt Test reports as a failure.
 struct MainWindow {

@@ -4,7 +4,7 @@
 #include "MainWindow.h"
 #include "LaidOut.h"
 #include "TestMain.h"
-#include "weapons/Weapons.h"
+#include "WeaponCaptions.h"
 
 #include <QMenuBar>
 #include <QStyleOptionButton>
@@ -75,8 +75,8 @@ private slots:
     void BoxesShowTheWeaponTable()
     {
         MainWindow window;
-        for (const TWeapon &weapon : Weapons)
-            QCOMPARE(window.Box(weapon.Row)->text(), CaptionOf(weapon));
+        for (const TWeaponCaption &weapon : WeaponCaptions)
+            QCOMPARE(window.Box(weapon.Row)->text(), QString::fromUtf8(weapon.Caption));
         for (const char *button : {"BitBtn1", "BitBtn2"})
             QCOMPARE(window.Find<QPushButton>(QLatin1String(button))->text(),
                      LaidOutText(LaidOutControl("Form1", button).Text));
