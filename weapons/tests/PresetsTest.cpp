@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/Kits.h"
 #include "weapons/Presets.h"
+#include "tests/Kits.h"
 #include "weapons/WeaponCode.h"
 
 #include <gtest/gtest.h>
