@@ -27,10 +27,11 @@ grep -q '^Component: zlib' "$work/without-zlib.txt" && fail "could not take zlib
 answer=$(check "$map" "$work/without-zlib.txt") && fail "notices without zlib passed"
 grep -q "linked but not named in the notices: zlib" <<<"$answer" || fail "notices without zlib: $answer"
 
-# Notices that name a component the link did not take.
-{ cat "$notices"; printf '\nComponent: freetype\n'; } >"$work/with-freetype.txt"
-answer=$(check "$map" "$work/with-freetype.txt") && fail "notices naming freetype passed"
-grep -q "named in the notices but not linked: freetype" <<<"$answer" || fail "notices naming freetype: $answer"
+# Notices that name a component the link did not take: Qt's copy of HarfBuzz, which no Qt
+# that scripts/qt-windows builds has.
+{ cat "$notices"; printf '\nComponent: harfbuzz\n'; } >"$work/with-harfbuzz.txt"
+answer=$(check "$map" "$work/with-harfbuzz.txt") && fail "notices naming harfbuzz passed"
+grep -q "named in the notices but not linked: harfbuzz" <<<"$answer" || fail "notices naming harfbuzz: $answer"
 
 # A link that took an archive member from a library nobody installed.
 sed 's|^Archive member included to satisfy reference by file (symbol)$|&\n\n/opt/vendor/lib/libvendor.a(vendor.o)\n                              x.o (vendor_call)|' \

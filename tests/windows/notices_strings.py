@@ -22,6 +22,7 @@ MARKS = {
     "zlib": (rb"\x00(\d+\.\d+\.\d+) \(Qt\)\x00",  # ZLIB_VERSION of Qt's own copy
              rb"unexpected zlib return code"),
     "libpng": (rb"libpng version (\d+\.\d+\.\d+)",),
+    "freetype": (rb"FREETYPE_PROPERTIES",),  # the variable FreeType reads its settings from; it holds no version
     "pcre2": (rb"(?<![\d.])(\d+\.\d+) \d{4}-\d\d-\d\d\x00",  # PCRE2's version and date
               rb"this version of PCRE2"),
     "gcc-runtime": (rb"N9__gnu_cxx\d+__concurrence_lock_errorE",),  # libstdc++'s own types
@@ -32,7 +33,7 @@ FONT_MARKS = {"wine-tahoma": (rb"Wine Tahoma Regular",)}
 
 # The third-party code Qt bundles, each in an archive of its own.
 QT_BUNDLED = {"libQt6BundledLibpng.a": "libpng", "libQt6BundledPcre2.a": "pcre2",
-              "libQt6BundledZLIB.a": "zlib"}
+              "libQt6BundledZLIB.a": "zlib", "libQt6BundledFreetype.a": "freetype"}
 
 
 def linked_archives(map_path):
