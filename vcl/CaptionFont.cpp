@@ -73,8 +73,15 @@ QPointF Origin(const QRectF &area, int flags, qreal width, qreal ascent, qreal d
 
 } // namespace
 
-// Debian's fonts-wine ships it, outside the system's font path.
-QString CaptionFont::LookAlikeFile() { return QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"); }
+// Debian's fonts-wine ships it, outside the system's font path; the Windows program carries it.
+QString CaptionFont::LookAlikeFile()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral(":/fonts/ms_sans_serif.ttf");
+#else
+    return QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+#endif
+}
 
 bool CaptionFont::LookAlikeInstalled()
 {

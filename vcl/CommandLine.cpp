@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 
+#include "FontPolicy.h"
+
 #include <QtGlobal>
 
 #include <string>
@@ -18,6 +20,12 @@ std::string &ProgramName()
 char Platform[] = "-platform";
 char X11ThenWayland[] = "xcb;wayland";
 char *Values[] = {nullptr, nullptr, nullptr, nullptr};
+// Qt keeps what it is handed; the policy's text lives as long as the program.
+std::string &PlatformValue()
+{
+    static std::string value;
+    return value;
+}
 int Count = 0;
 
 bool RunsOnWaylandWithXWayland()
@@ -33,7 +41,11 @@ int &CommandLine::Prepare(const char *programName)
     ProgramName() = programName ? programName : "varnok";
     Count = 0;
     Values[Count++] = ProgramName().data();
-    if (RunsOnWaylandWithXWayland()) {
+    if (const char *option = FontPolicy::PlatformOption()) {
+        PlatformValue() = option;
+        Values[Count++] = Platform;
+        Values[Count++] = PlatformValue().data();
+    } else if (RunsOnWaylandWithXWayland()) {
         Values[Count++] = Platform;
         Values[Count++] = X11ThenWayland;
     }

@@ -36,10 +36,43 @@ constexpr TSettingsFont SettingsFonts[] = {
     {"QMenuItem", TRole::Menu}, {"QMessageBox", TRole::Message}, {"QTipLabel", TRole::Message},
 };
 
-#ifdef Q_OS_WIN
-// Whether the program brought its own Tahoma, the system having none.
-bool TahomaCarried = false;
+// Tahoma at 12 pixels, narrowed to 92 %, has the look-alike's 13-pixel glyphs' width and ink
+// height, and scales.
+QFont LookAlikeScaled()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    font.setStretch(92);
+    return font;
+}
 
+// Every text drawn by FreeType: on Linux, and under Wine.
+TLook ByFreeType(TRole role, QFont font, qreal scale)
+{
+    switch (role) {
+    case TRole::Caption:
+    case TRole::CodeBox:
+        if (scale == 1 || font.family() != WindowsFace || !CaptionFont::LookAlikeInstalled())
+            break;
+        if (role == TRole::Caption && CaptionFont::HasScaledStrike(scale))
+            return {font, TEngine::FreeType, TDrawer::CaptionFont};
+        return {LookAlikeScaled(), TEngine::FreeType, TDrawer::Qt};
+    case TRole::Menu:
+    case TRole::Message:
+        // Windows' settings name "MS Shell Dlg", which FreeType's fonts under Wine do not
+        // have: a serif face stood in. On a scaled screen hinted only up and down: hinted
+        // across too, the letters stood each a pixel off their places ("Ctrl+ A").
+        if (!Wine::Running())
+            break;
+        font.setFamilies({QStringLiteral("Tahoma")});
+        if (scale != 1)
+            font.setHintingPreference(QFont::PreferVerticalHinting);
+        break;
+    }
+    return {font, TEngine::FreeType, TDrawer::Qt};
+}
+
+#ifdef Q_OS_WIN
 // Qt's rule: which engine draws a font of this hinting on a screen of this scale.
 TEngine EngineFor(QFont::HintingPreference hinting, qreal scale)
 {
@@ -53,60 +86,35 @@ TEngine EngineFor(QFont::HintingPreference hinting, qreal scale)
     }
 }
 
-TLook LookOnWindows(TRole role, QFont font, qreal scale)
+// Windows itself: GDI, and DirectWrite on a scaled screen.
+TLook ByWindows(TRole role, QFont font, qreal scale)
 {
-    switch (role) {
-    case TRole::Caption:
-    case TRole::CodeBox:
-        if (scale != 1)
-            font.setHintingPreference(QFont::PreferVerticalHinting);
-        break;
-    case TRole::Menu:
-    case TRole::Message:
-        if (Wine::Running() && TahomaCarried)
-            font.setFamilies({WindowsFace});
-        break;
-    }
+    if ((role == TRole::Caption || role == TRole::CodeBox) && scale != 1)
+        font.setHintingPreference(QFont::PreferVerticalHinting);
     return {font, EngineFor(font.hintingPreference(), scale), TDrawer::Qt};
 }
 
 void AddFaces()
 {
+    if (Wine::Running()) {
+        // Qt's FreeType engine on Windows knows only the fonts whose files the registry names,
+        // which Wine's own are not: the program carries the two the windows name.
+        for (const QString &carried : {CaptionFont::LookAlikeFile(), QStringLiteral(":/fonts/tahoma.ttf")})
+            QFontDatabase::addApplicationFont(carried);
+        return;
+    }
     // Windows has "MS Sans Serif" as a bitmap font only, which Qt's font database leaves out:
     // the captions fell back to a serif face and the windows grew. Windows answers a program
     // that needs an outline font of that name with "Microsoft Sans Serif", of the same
     // metrics; Wine has none, and its Tahoma serves.
     QFont::insertSubstitutions(WindowsFace,
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
-    // Every Windows has Tahoma; Wine without Windows' fonts, as on Linux or macOS, has none,
-    // and would draw every caption in a serif face, the windows grown to hold it. The
-    // program carries Wine's own Tahoma, of the same metrics, for that.
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-        return;
-    TahomaCarried = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf")) >= 0;
+    // Every Windows has Tahoma. A Wine taken for Windows without Windows' fonts has none,
+    // and would draw every caption in a serif face: the carried one serves.
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
 }
 #else
-// Tahoma at 12 pixels, narrowed to 92 %, has the look-alike's 13-pixel glyphs' width and ink
-// height, and scales.
-QFont LookAlikeScaled()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    font.setStretch(92);
-    return font;
-}
-
-TLook LookOnLinux(TRole role, const QFont &font, qreal scale)
-{
-    const bool lookAlike = (role == TRole::Caption || role == TRole::CodeBox) && scale != 1 &&
-                           font.family() == WindowsFace && CaptionFont::LookAlikeInstalled();
-    if (!lookAlike)
-        return {font, TEngine::FreeType, TDrawer::Qt};
-    if (role == TRole::Caption && CaptionFont::HasScaledStrike(scale))
-        return {font, TEngine::FreeType, TDrawer::CaptionFont};
-    return {LookAlikeScaled(), TEngine::FreeType, TDrawer::Qt};
-}
-
 // Debian's fonts-wine ships look-alikes with the same metrics as the Windows originals; it
 // keeps them out of the system's font path, so they are added to this application only.
 // They are added without asking first whether the system has the originals: that question
@@ -132,7 +140,8 @@ QFont FontPolicy::Designed(const QString &face, int height)
     // The windows are laid out in the hinted widths and heights GDI gives. DirectWrite,
     // unhinted, draws an 11-pixel face 10 pixels high: every window shrank by a quarter and
     // cut its captions. Full hinting keeps the windows' own size GDI's at every scale.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    if (!Wine::Running())
+        font.setHintingPreference(QFont::PreferFullHinting);
 #endif
     return font;
 }
@@ -140,10 +149,17 @@ QFont FontPolicy::Designed(const QString &face, int height)
 TLook FontPolicy::For(TRole role, const QFont &designed, qreal scale)
 {
 #ifdef Q_OS_WIN
-    return LookOnWindows(role, designed, scale);
-#else
-    return LookOnLinux(role, designed, scale);
+    if (!Wine::Running())
+        return ByWindows(role, designed, scale);
 #endif
+    return ByFreeType(role, designed, scale);
+}
+
+const char *FontPolicy::PlatformOption()
+{
+    // Wine hands a Windows program none of the user's QT_* variables: the option is Qt's
+    // command line's.
+    return Wine::Running() ? "windows:fontengine=freetype" : nullptr;
 }
 
 qreal FontPolicy::Width(const TLook &look, qreal scale, const QString &text)
@@ -157,7 +173,7 @@ void FontPolicy::SetUpApplication()
     AddFaces();
     for (const TSettingsFont &settings : SettingsFonts) {
         const QFont font = QApplication::font(settings.WidgetClass);
-        const QFont look = For(settings.Role, font, 1).Font;
+        const QFont look = For(settings.Role, font, qApp->devicePixelRatio()).Font;
         if (look != font)
             QApplication::setFont(look, settings.WidgetClass);
     }

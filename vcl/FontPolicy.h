@@ -16,33 +16,35 @@ class QWidget;
 // them; TStyle draws each in its look. The code box takes its look's font, as Qt draws and
 // edits its text.
 //
-// | Role                      | Linux (FreeType)                       | Windows: 100 % / scaled           |
-// |---------------------------|----------------------------------------|-----------------------------------|
-// | Caption, "MS Sans Serif"  | 100 %: the look-alike's 13-pixel       | GDI, full hinting / DirectWrite,  |
-// | (boxes, buttons, labels)  | bitmaps, by Qt; 125 %, 150 %: its 16-  | vertical hinting; by Qt. Windows  |
-// |                           | and 20-pixel ones, by CaptionFont;     | has the face as "Microsoft Sans   |
-// |                           | other scales: Tahoma 12 px at 92 %     | Serif", Wine as Tahoma            |
-// |                           | width (the 13-pixel glyphs' size), Qt  |                                   |
-// | Caption, "Tahoma" (clock) | Tahoma, by Qt                          | as above                          |
-// | CodeBox (typed, computed) | as a caption, but Tahoma 12 px at 92 % | as a caption                      |
-// |                           | where CaptionFont would draw: Qt edits |                                   |
-// | Menu (bar and drop-downs),| the desktop's font, by Qt              | Windows' font for it, default     |
-// | Message (box, tool tip)   |                                        | hinting: GDI / DirectWrite, by Qt |
+// | Role                       | Linux, and under Wine: FreeType       | Windows: 100 % / scaled          |
+// |----------------------------|---------------------------------------|----------------------------------|
+// | Caption, "MS Sans Serif"   | 100 %: the look-alike's 13-pixel      | GDI, full hinting / DirectWrite, |
+// | (boxes, buttons, labels)   | bitmaps, by Qt; 125 %, 150 %: its 16- | vertical hinting; by Qt. Windows |
+// |                            | and 20-pixel ones, by CaptionFont;    | gives the face as "Microsoft     |
+// |                            | other scales: Tahoma 12 px at 92 %    | Sans Serif"                      |
+// |                            | width (the 13-pixel glyphs' size), Qt |                                  |
+// | Caption, "Tahoma" (clock)  | Tahoma, by Qt                         | as above                         |
+// | CodeBox (typed, computed)  | as a caption, but Tahoma 12 px at 92 %| as a caption                     |
+// |                            | where CaptionFont would draw: Qt edits|                                  |
+// | Menu (bar and drop-downs), | Linux: the desktop's font. Wine:      | Windows' font for them, default  |
+// | Message (box, tool tip)    | Tahoma, hinted only vertically on a   | hinting: GDI / DirectWrite, Qt   |
+// |                            | scaled screen; by Qt                  |                                  |
 //
-// The windows are laid out in GDI's hinted metrics at 100 %, which full hinting keeps at every
-// scale for the windows' own size (Designed). On a scaled screen Qt puts GDI's glyphs where
-// its own metrics say, and under Wine at 150 % a pixel right of where GDI drew them: every
-// glyph lost its left edge. There DirectWrite draws, which scales whole glyphs.
+// Windows lays its windows out in GDI's hinted metrics at 100 %, which full hinting keeps at
+// every scale for the windows' own size (Designed). On a scaled screen Qt puts GDI's glyphs
+// where its own metrics say, a pixel off at 150 %: every glyph lost its left edge. There
+// DirectWrite draws, which scales whole glyphs.
 //
-// Under Wine, and only there (Wine::Running), besides: in a Wine without Tahoma the menus and
-// messages name the captions' face. Windows names them "MS Shell Dlg", which Wine's DirectWrite
-// does not resolve and drew in a serif face; GDI's full hinting placed their letters a pixel or
-// two off, and at 150 % cut their left columns.
+// Under Wine (Wine::Running), Qt's FreeType engine draws every text, as on Linux, in the
+// look-alike and the Tahoma the program carries: Wine's GDI and DirectWrite glyphs stand
+// unevenly, with gaps inside words at 100 % ("Огне мёт") and letters run together or apart at
+// 125 % and 150 % ("Дробов ик", "5: 03: 42"). FreeType's are Linux's, pixel for pixel.
 //
-// It rests on a rule of Qt's Windows platform (qwindowsfontdatabase.cpp's useDirectWrite()): a
-// font of full hinting is drawn by GDI; of vertical or no hinting by DirectWrite; of default
-// hinting by DirectWrite where the screen is scaled and by GDI where not. The Windows test
-// windows.font-engines fails when Qt stops drawing each role with the engine named here.
+// On Windows it rests on a rule of Qt's Windows platform (qwindowsfontdatabase.cpp's
+// useDirectWrite()): a font of full hinting is drawn by GDI; of vertical or no hinting by
+// DirectWrite; of default hinting by DirectWrite where the screen is scaled and by GDI where
+// not. The test windows.font-engines fails when Qt stops drawing each role with the engine
+// named here, on Windows' path and on Wine's.
 namespace FontPolicy {
 
 enum class TRole {
@@ -77,6 +79,10 @@ qreal Width(const TLook &look, qreal scale, const QString &text);
 // Makes the faces the descriptions name known where the system lacks them, and gives the
 // menus and messages their fonts. Once, when the application is made.
 void SetUpApplication();
+
+// The value of Qt's -platform option that has its text engine draw as said here, or nullptr
+// where Qt's own choice does. Asked before the application is made.
+const char *PlatformOption();
 
 // Gives a control whose text Qt draws and edits itself (the code box) its role's font for the
 // screen it is on, from its window's. Captions keep the font they are laid out in, and the

@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "vcl/TApplication.h"
+#include "vcl/Wine.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -56,7 +57,10 @@ void CheckWindow(TForm &form, QSize client, QPoint place, double scale)
     Expect(qFuzzyCompare(form.devicePixelRatioF(), scale),
            QStringLiteral("%1 is scaled by %2").arg(form.windowTitle()).arg(form.devicePixelRatioF()));
     const QFontInfo face(form.font());
-    Expect(face.family() == QLatin1String("Microsoft Sans Serif") || face.family() == QLatin1String("Tahoma"),
+    // Under Wine the look-alike the program carries, as on Linux; on Windows its outline twin.
+    Expect(Wine::Running() ? face.family() == QLatin1String("MS Sans Serif")
+                           : face.family() == QLatin1String("Microsoft Sans Serif") ||
+                                 face.family() == QLatin1String("Tahoma"),
            QStringLiteral("%1 is drawn in %2").arg(form.windowTitle(), face.family()));
     Expect(form.centralWidget()->size() == client, QStringLiteral("%1 has a client area of %2x%3")
                                                        .arg(form.windowTitle())
