@@ -228,20 +228,32 @@ def font_copyright(path):
     return ""
 
 
+# Each of Wine's fonts the program may carry: the face it is Wine's look-alike of, and what for.
+WINE_FONTS = {
+    "tahoma.ttf": ("Tahoma", "for a Windows without a Tahoma of its own"),
+    "ms_sans_serif.ttf": ("MS Sans Serif", "for drawing the captions under Wine"),
+}
+
+
 def wine_font(packages, files):
-    """Wine's Tahoma, compiled into the program's resources."""
+    """Wine's fonts compiled into the program's resources."""
     package = sorted(packages)[0]
     source = dpkg(package, "${source:Version}")
     fonts = sorted(files)
+    unknown = [os.path.basename(f) for f in fonts if os.path.basename(f) not in WINE_FONTS]
+    if unknown:
+        sys.exit(f"notices: the program carries Wine's {', '.join(unknown)}, which WINE_FONTS does not say what "
+                 "it is for; add it to scripts/notices.py")
+    faces = [WINE_FONTS[os.path.basename(f)] for f in fonts]
     wine = [p.copyright or "" for p in debian_copyright(package).all_files_paragraphs() if p.files == ("*",)]
     copyright = "\n".join(filter(None, [font_copyright(f) for f in fonts] + [line.strip() for line in wine]))
+    carried = [f'{os.path.basename(f)}, Wine\'s look-alike of "{face}", {use}' for f, (face, use) in zip(fonts, faces)]
     return Component(
-        "wine-tahoma", f"Wine's Tahoma font, from Wine {source}", "LGPL-2.1-or-later", copyright,
-        [(LGPL_21[0], common_licence(LGPL_21[1]))],
-        "varnok.exe carries the font file " + ", ".join(os.path.basename(f) for f in fonts) + " of Debian's "
-        f"package {package}, compiled into its resources, for a Windows without a Tahoma of its own. "
-        f"Its source, the font's FontForge source and how it is built, is published beside this "
-        f"program as {release_sources.font(fonts)}.")
+        "wine-fonts", f"Wine's fonts {' and '.join(face for face, _ in faces)}, from Wine {source}",
+        "LGPL-2.1-or-later", copyright, [(LGPL_21[0], common_licence(LGPL_21[1]))],
+        f"varnok.exe carries, compiled into its resources, font files of Debian's package {package}: "
+        f"{'; '.join(carried)}. Their source, the fonts' FontForge source and how they are built, is "
+        f"published beside this program as {release_sources.font(fonts)}.")
 
 
 # Debian's source package of what was linked or embedded -> its notice.

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The files of a release that are the source of varnok.exe, by the names scripts/release
 gives them: the program's own source, Debian's source package of the Qt it links and the
-source of the font it carries. What comes with the zip names them from here.
+source of the fonts it carries. What comes with the zip names them from here.
 """
 
 import os
@@ -28,5 +28,7 @@ def font(fonts):
     def query(*arguments):
         return subprocess.run(["dpkg-query", *arguments], capture_output=True, text=True, check=True).stdout
 
-    package = query("-S", os.path.realpath(fonts[0])).split(":")[0]
-    return f"wine-tahoma-font_{query('-W', '-f=${source:Version}', package)}.tar.gz"
+    packages = {line.split(":")[0] for line in query("-S", *map(os.path.realpath, fonts)).splitlines()}
+    if len(packages) != 1:
+        raise SystemExit(f"the fonts {', '.join(fonts)} come from {len(packages)} packages, and their source from one")
+    return f"wine-fonts_{query('-W', '-f=${source:Version}', packages.pop())}.tar.gz"

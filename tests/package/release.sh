@@ -73,8 +73,20 @@ dsc=$(ls "$dist"/qt6-base_*.dsc 2>/dev/null) || fail "dist/ lacks the source of 
 while read -r part; do
     [ -f "$dist/$part" ] || fail "dist/ lacks $part, which $(basename "$dsc") names"
 done < <(sed -n '/^Files:/,/^[^ ]/s/^ [0-9a-f]* [0-9]* //p' "$dsc")
-font=$(ls "$dist"/wine-tahoma-font_*.tar.gz 2>/dev/null) || fail "dist/ lacks the source of the font"
-tar -tzf "$font" | grep -q '/fonts/tahoma.sfd$' || fail "the font's source lacks tahoma.sfd: $(tar -tzf "$font")"
+font=$(ls "$dist"/wine-fonts_*.tar.gz 2>/dev/null) || fail "dist/ lacks the source of the fonts"
+# Each font the zip's notices say varnok.exe carries has its FontForge source in the archive,
+# whose README names it.
+carried=$(python3 -c 'import re, sys, zipfile
+notices = zipfile.ZipFile(sys.argv[1]).read("THIRD-PARTY-NOTICES.txt").decode()
+print(" ".join(sorted(set(re.findall(r"\b\w+\.ttf\b", notices)))))' "$dist/varnok-$version-windows-x64.zip")
+[ -n "$carried" ] || fail "the zip's notices name no font that varnok.exe carries"
+listing=$(tar -tzf "$font") && readme=$(tar -xzOf "$font" --wildcards '*/README.txt') ||
+    fail "the fonts' source is not an archive with a README.txt: $(tar -tzf "$font" 2>&1)"
+for ttf in $carried; do
+    sfd=fonts/${ttf%.ttf}.sfd
+    grep -q "/$sfd\$" <<<"$listing" || fail "the fonts' source lacks $sfd, of $ttf: $listing"
+    grep -qF "$sfd" <<<"$readme" || fail "the fonts' source's README does not name $sfd"
+done
 ls "$dist" | grep -q '^wine_' && fail "dist/ holds Wine's whole source: $(ls "$dist")"
 (cd "$dist" && sha256sum --quiet --check SHA256SUMS) || fail "SHA256SUMS does not match the files"
 [ "$(grep -c . "$dist/SHA256SUMS")" -eq $(($(ls "$dist" | wc -l) - 1)) ] || fail "SHA256SUMS does not cover every file"
@@ -195,7 +207,7 @@ grep -q "^verifying on " "$work/verify.log" || fail "the release was not verifie
 grep -q "^verifying on $(stat -f -c %T "$work")\$" "$work/verify.log" && fail "the release was verified on the file system it was made on"
 grep -q "verifying with the recipe in varnok-$version.tar.gz" "$work/verify.log" || fail "the checkout's recipe was used, not the release's"
 said() { awk -v word="$1" -v file="$2" '$1 == word && $2 == file { found = 1 } END { exit !found }' "$work/verify.log"; }
-made_again=("varnok-$version-windows-x64.zip" "varnok_${version}_amd64.deb" $(cd "$dist" && ls wine-tahoma-font_*))
+made_again=("varnok-$version-windows-x64.zip" "varnok_${version}_amd64.deb" $(cd "$dist" && ls wine-fonts_*))
 for file in "${made_again[@]}"; do
     said same "$file" || fail "$file was not made again the same"
 done

@@ -11,7 +11,7 @@ which it must find.
 
 Usage: zip_texts.py RELEASE-FOLDER
        zip_texts.py ZIP QT-PREFIX   for a zip built outside a release: its source is that of
-                                    the Qt at QT-PREFIX and of the font fonts-wine installs
+                                    the Qt at QT-PREFIX and of the fonts fonts-wine installs
 """
 
 import glob
@@ -76,13 +76,13 @@ def sources_of_release(folder):
 def sources_of_build(zip_path, qt):
     """The files a release of this zip holds as its source, as scripts/release gathers them:
     the program's source archive, the Qt source the Qt at qt records it was built from, and the
-    font's source archive of the Wine that fonts-wine comes from."""
+    fonts' source archive of the Wine that fonts-wine comes from."""
     version = re.fullmatch(r"varnok-(.+)-windows-x64\.zip", os.path.basename(zip_path)).group(1)
     with open(os.path.join(qt, "built-by-varnok"), encoding="utf-8") as f:
         qt_files = re.findall(r"(?m)^[0-9a-f]{64}  (\S+)$", f.read())
     wine = subprocess.run(["dpkg-query", "-W", "-f=${source:Version}", "fonts-wine"], capture_output=True, text=True,
                           check=True).stdout
-    return [f"varnok-{version}.tar.gz", *qt_files, f"wine-tahoma-font_{wine}.tar.gz"]
+    return [f"varnok-{version}.tar.gz", *qt_files, f"wine-fonts_{wine}.tar.gz"]
 
 
 def main(path, qt=None):

@@ -5,8 +5,8 @@
 Read from outside the code that writes the notices: which libraries are linked is taken from
 the archives the linker's map names, by where each lies; each library's version and
 copyright strings must then be in the program, and the library a component of the notices,
-whose name holds the version the program holds. A font the program carries is held to the
-same where its mark is found.
+whose name holds the version the program holds. A font the program carries, found by its
+mark, must be named in the notices, as a file of its component.
 
 Usage: notices_strings.py VARNOK.EXE NOTICES MAP QT-PREFIX
 """
@@ -29,7 +29,12 @@ MARKS = {
     "mingw-w64-runtime": (rb"Mingw-w64 runtime failure:",
                           rb"mingw-w64-libraries/winpthreads/"),
 }
-FONT_MARKS = {"wine-tahoma": (rb"Wine Tahoma Regular",)}
+# Each font the program may carry, by its file: the component of the notices that names it, and
+# the font's own unique name (its name table's name 3), which only that font holds.
+FONT_MARKS = {
+    "tahoma.ttf": ("wine-fonts", rb"Wine Tahoma Regular"),
+    "ms_sans_serif.ttf": ("wine-fonts", rb"FontForge 1\.0 : MS Sans Serif : 14-6-2004"),
+}
 
 # The third-party code Qt bundles, each in an archive of its own.
 QT_BUNDLED = {"libQt6BundledLibpng.a": "libpng", "libQt6BundledPcre2.a": "pcre2",
@@ -76,12 +81,13 @@ def main(program, notices_path, map_path, qt_prefix):
     # A name too long for a line goes on in the next.
     names = dict((ident, " ".join(name.split())) for name, ident in
                  re.findall(r"(?ms)^={78}\n(.*?)\nComponent: (\S+)$", notices))
+    parts = dict((ident, text) for ident, text in
+                 re.findall(r"(?ms)^Component: (\S+)$(.*?)(?=^={78}$|\Z)", notices))
     linked = {component_of(archive, qt_prefix) for archive in linked_archives(map_path)} - {None}
     if "qt" not in linked:
         sys.exit(f"FAIL: {map_path} names no archive of the Qt in {qt_prefix}: is it varnok.exe's map?")
-    problems, seen = [], {}
+    problems, seen, fonts = [], {}, []
     wanted = [(ident, MARKS.get(ident)) for ident in sorted(linked)]
-    wanted += [(ident, marks) for ident, marks in FONT_MARKS.items() if found_mark(data, marks)]
     for ident, marks in wanted:
         if marks is None:
             problems.append(f"the link took {ident}, which has no mark to look for here")
@@ -96,10 +102,22 @@ def main(program, notices_path, map_path, qt_prefix):
             problems.append(f"varnok.exe holds {found.group(0)!r}, of {ident}, which the notices do not name")
         elif version and version not in names[ident]:
             problems.append(f"varnok.exe holds {ident} {version}, but the notices name {names[ident]}")
+    # A font it carries, named as a file of its component.
+    for font, (ident, mark) in FONT_MARKS.items():
+        if not re.search(mark, data):
+            continue
+        seen.setdefault(ident, None)
+        if ident not in names:
+            problems.append(f"varnok.exe holds the font {font}, of {ident}, which the notices do not name")
+        elif not re.search(rf"(?<![\w.]){re.escape(font)}(?![\w])", parts[ident]):
+            problems.append(f"varnok.exe holds the font {font}, which the notices' {ident} does not name")
+        else:
+            fonts.append(font)
     if problems:
         sys.exit("FAIL:\n" + "\n".join(problems))
     print("linked, in varnok.exe and named in the notices: " +
-          ", ".join(f"{i} {v}" if v else i for i, v in sorted(seen.items())))
+          ", ".join(f"{i} {v}" if v else i for i, v in sorted(seen.items())) +
+          (f"; the fonts it carries: {', '.join(fonts)}" if fonts else ""))
 
 
 if __name__ == "__main__":
