@@ -117,7 +117,7 @@ open_session() {
 }
 close_session() {
     [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-    [ -n "${wine_dpi_set:-}" ] && wine reg delete "$wine_desktop" /v LogPixels /f >/dev/null 2>&1
+    [ -n "${wine_dpi_set:-}" ] && in_wine reg delete "$wine_desktop" /v LogPixels /f >/dev/null 2>&1
     [[ ${program:-} == *.exe ]] && wineserver -k 2>/dev/null
     stop_x
     reap
@@ -169,9 +169,20 @@ activate() {
     xdotool windowactivate --sync "$1"
     [[ ${program:-} == *.exe ]] || return 0
     wait_for 10 wine_foreground_is "$(title_of "$1")" ||
-        fail "Windows did not give '$(title_of "$1")' the keyboard, but '$(wine "$WINE_FOREGROUND" | tr -d '\r')'"
+        fail "Windows did not give '$(title_of "$1")' the keyboard, but '$(in_wine "$WINE_FOREGROUND" | tr -d '\r')'"
 }
-wine_foreground_is() { [ "$(wine "${WINE_FOREGROUND:?the program that names the foreground window}" | tr -d '\r')" = "$1" ]; }
+wine_foreground_is() { [ "$(in_wine "${WINE_FOREGROUND:?the program that names the foreground window}" | tr -d '\r')" = "$1" ]; }
+
+# Runs a Windows program of the scenario's own under Wine, in the locale the program under
+# test is given (program_locale, if the scenario sets one): each Wine process sets the
+# prefix's regional settings to its own locale's, which the program reads at each tick.
+in_wine() {
+    if [ -n "${program_locale:-}" ]; then
+        LC_ALL=$program_locale wine "$@"
+    else
+        wine "$@"
+    fi
+}
 
 # A checksum of the picture of the main window's time, which changes each second: its label's
 # place as laid out, on to the window's edge, where a longer time goes. On a screen scaled by
@@ -208,7 +219,7 @@ wine_desktop='HKCU\Control Panel\Desktop'
 wine_dpi() {
     trap 'exit 1' TERM INT
     wine_dpi_set=1
-    wine reg add "$wine_desktop" /v LogPixels /t REG_DWORD /d "$1" /f >"$work/reg.log" 2>&1 ||
+    in_wine reg add "$wine_desktop" /v LogPixels /t REG_DWORD /d "$1" /f >"$work/reg.log" 2>&1 ||
         fail "Wine took no dpi (status $?): $(tail -n 5 "$work/reg.log")"
     wineserver -w
 }

@@ -22,7 +22,8 @@ bool LookAlikeInstalled();
 // Whether it has bitmaps for a screen of this scale, other than its 100 % ones.
 bool HasScaledStrike(qreal scale);
 
-// The width of a caption as drawn here, in the window's pixels.
+// The width of a caption as drawn here, in the window's pixels. Width and Draw are for the
+// scales HasScaledStrike names only.
 qreal Width(qreal scale, const QString &text);
 
 // Draws a one-line caption in the painter's pen, aligned in the rectangle by the flags. An

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <vector>
 
 using FontPolicy::TDrawer;
 using FontPolicy::TEngine;
@@ -26,15 +27,18 @@ const QString WindowsFace = QStringLiteral("MS Sans Serif");
 
 // The widgets whose fonts Qt takes from the desktop's settings and that the program shows,
 // by role; nullptr stands for every other widget Qt draws a text in, such as the error box's
-// buttons.
+// buttons. It comes last: setting the application's font drops every class's of its own.
 struct TSettingsFont {
     const char *WidgetClass;
     TRole Role;
 };
 constexpr TSettingsFont SettingsFonts[] = {
-    {nullptr, TRole::Message},  {"QMenuBar", TRole::Menu},       {"QMenu", TRole::Menu},
-    {"QMenuItem", TRole::Menu}, {"QMessageBox", TRole::Message}, {"QTipLabel", TRole::Message},
+    {"QMenuBar", TRole::Menu},       {"QMenu", TRole::Menu},        {"QMenuItem", TRole::Menu},
+    {"QMessageBox", TRole::Message}, {"QTipLabel", TRole::Message}, {nullptr, TRole::Message},
 };
+
+// Wine's Tahoma, which the Windows program carries.
+const QString CarriedTahoma = QStringLiteral(":/fonts/tahoma.ttf");
 
 // Tahoma at 12 pixels, narrowed to 92 %, has the look-alike's 13-pixel glyphs' width and ink
 // height, and scales.
@@ -73,14 +77,15 @@ TLook ByFreeType(TRole role, QFont font, qreal scale)
 }
 
 #ifdef Q_OS_WIN
-// Qt's rule: which engine draws a font of this hinting on a screen of this scale.
-TEngine EngineFor(QFont::HintingPreference hinting, qreal scale)
+// Qt's rule: which engine draws a font of this hinting. For default hinting Qt asks whether
+// any screen is scaled, not the one the text is on.
+TEngine EngineFor(QFont::HintingPreference hinting)
 {
     switch (hinting) {
     case QFont::PreferFullHinting:
         return TEngine::Gdi;
     case QFont::PreferDefaultHinting:
-        return scale == 1 ? TEngine::Gdi : TEngine::DirectWrite;
+        return qApp->devicePixelRatio() == 1 ? TEngine::Gdi : TEngine::DirectWrite;
     default:
         return TEngine::DirectWrite;
     }
@@ -91,7 +96,7 @@ TLook ByWindows(TRole role, QFont font, qreal scale)
 {
     if ((role == TRole::Caption || role == TRole::CodeBox) && scale != 1)
         font.setHintingPreference(QFont::PreferVerticalHinting);
-    return {font, EngineFor(font.hintingPreference(), scale), TDrawer::Qt};
+    return {font, EngineFor(font.hintingPreference()), TDrawer::Qt};
 }
 
 void AddFaces()
@@ -99,7 +104,7 @@ void AddFaces()
     if (Wine::Running()) {
         // Qt's FreeType engine on Windows knows only the fonts whose files the registry names,
         // which Wine's own are not: the program carries the two the windows name.
-        for (const QString &carried : {CaptionFont::LookAlikeFile(), QStringLiteral(":/fonts/tahoma.ttf")})
+        for (const QString &carried : {CaptionFont::LookAlikeFile(), CarriedTahoma})
             QFontDatabase::addApplicationFont(carried);
         return;
     }
@@ -109,10 +114,11 @@ void AddFaces()
     // metrics; Wine has none, and its Tahoma serves.
     QFont::insertSubstitutions(WindowsFace,
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
-    // Every Windows has Tahoma. A Wine taken for Windows without Windows' fonts has none,
-    // and would draw every caption in a serif face: the carried one serves.
+    // Every Windows has Tahoma. Where none is (a Wine taken for Windows, for a test, in a
+    // prefix without Windows' fonts), every caption would be drawn in a serif face: the
+    // carried one serves.
     if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
+        QFontDatabase::addApplicationFont(CarriedTahoma);
 }
 #else
 // Debian's fonts-wine ships look-alikes with the same metrics as the Windows originals; it
@@ -171,11 +177,15 @@ qreal FontPolicy::Width(const TLook &look, qreal scale, const QString &text)
 void FontPolicy::SetUpApplication()
 {
     AddFaces();
-    for (const TSettingsFont &settings : SettingsFonts) {
-        const QFont font = QApplication::font(settings.WidgetClass);
-        const QFont look = For(settings.Role, font, qApp->devicePixelRatio()).Font;
-        if (look != font)
-            QApplication::setFont(look, settings.WidgetClass);
+    // Each class's font as the desktop gives it, read before any is set: Qt's style, set
+    // before this, makes them.
+    std::vector<QFont> fonts;
+    for (const TSettingsFont &settings : SettingsFonts)
+        fonts.push_back(QApplication::font(settings.WidgetClass));
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        const QFont look = For(SettingsFonts[i].Role, fonts[i], qApp->devicePixelRatio()).Font;
+        if (look != fonts[i])
+            QApplication::setFont(look, SettingsFonts[i].WidgetClass);
     }
 }
 

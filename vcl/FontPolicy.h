@@ -32,8 +32,8 @@ class QWidget;
 //
 // Windows lays its windows out in GDI's hinted metrics at 100 %, which full hinting keeps at
 // every scale for the windows' own size (Designed). On a scaled screen Qt puts GDI's glyphs
-// where its own metrics say, a pixel off at 150 %: every glyph lost its left edge. There
-// DirectWrite draws, which scales whole glyphs.
+// where its own metrics say, and under Wine at 150 % that was a pixel right of where GDI drew
+// them: every glyph lost its left edge. There DirectWrite draws, which scales whole glyphs.
 //
 // Under Wine (Wine::Running), Qt's FreeType engine draws every text, as on Linux, in the
 // look-alike and the Tahoma the program carries: Wine's GDI and DirectWrite glyphs stand
@@ -42,9 +42,9 @@ class QWidget;
 //
 // On Windows it rests on a rule of Qt's Windows platform (qwindowsfontdatabase.cpp's
 // useDirectWrite()): a font of full hinting is drawn by GDI; of vertical or no hinting by
-// DirectWrite; of default hinting by DirectWrite where the screen is scaled and by GDI where
-// not. The test windows.font-engines fails when Qt stops drawing each role with the engine
-// named here, on Windows' path and on Wine's.
+// DirectWrite; of default hinting by DirectWrite where any screen is scaled and by GDI where
+// none is. The tests windows.font-engines (Wine's path) and windows.font-engines.as-windows
+// (Windows' own, under Wine) fail when Qt stops drawing each role with the engine named here.
 namespace FontPolicy {
 
 enum class TRole {

@@ -24,7 +24,7 @@ void TLabel::AutoSize()
         // As wide as the caption is drawn, and a pixel more, for the last glyph's ink a
         // scaled face may put right at its end; as high as laid out.
         const int width = int(std::ceil(FontPolicy::Width(look, scale, text()) + 1));
-        size.setWidth(std::max(size.width(), width));
+        size.rwidth() += std::max(0, width - fontMetrics().horizontalAdvance(text()));
     }
     resize(size);
 }

@@ -18,6 +18,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop.sh"
 program=$1
 shift
+# The clock in Russian formats: the same length at every time of day. Wine's probes of the
+# scenario run in them too (in_wine): one started in another locale turned the clock to
+# "10:42:07 AM" halfway through a scale.
+program_locale=ru_RU.UTF-8
 
 open_session
 # A window of another program, away from the windows, to take the focus from them.
@@ -74,8 +78,7 @@ capture() {
 # One scale: the program from its start to its end, captured on the way.
 run_at() {
     local name=$1 main authors menu typed
-    # The clock in Russian formats: the same length at every time of day.
-    LC_ALL=ru_RU.UTF-8 run_program "$program" >"$work/program.log" 2>&1
+    LC_ALL=$program_locale run_program "$program" >"$work/program.log" 2>&1
     app_pid=$!
     main=$(find_window "$main_title")
     places+=("$name-main $(place_of "$main")")

@@ -354,6 +354,7 @@ def measure(folder, reference, *scales):
                       if None not in (blank, at_one) else "no text found"))
         computed = pictures[(name, "main-code")]
         origin = client_of(computed, "main", scale)
+        report(bool(DISABLED_TICKS), f"{name}: the windows have disabled, ticked boxes to look at")
         for disabled, at, enabled, beside in DISABLED_TICKS:
             (grey, tick), (black, whole) = indicator(computed, origin, at, scale), indicator(computed, origin, beside, scale)
             ours = grey - black >= GREY and tick >= TICK * whole

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: The Varnok authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Each text is drawn by the engine the font policy names for it on this screen: Qt's Windows
-// platform picks GDI or DirectWrite by a font's hinting, a rule of Qt's the policy rests on and
-// this holds it to. Prints a line per text and ends with status 1 if Qt draws any otherwise.
-// Usage: font-engines   (on a screen of the dpi Windows is set to)
+// Each text is drawn by the engine the font policy names for it on this screen: on Windows'
+// own path Qt's Windows platform picks GDI or DirectWrite by a font's hinting, a rule of Qt's
+// the policy rests on and this holds it to; under Wine FreeType draws, which a Qt built
+// without it would ignore unseen. Prints a line per text and ends with status 1 if Qt draws
+// any otherwise.
+// Usage: font-engines   (on a screen of the dpi Windows is set to; VARNOK_TEST_AS_WINDOWS=1
+//        for Windows' own path)
 #include "vcl/FontPolicy.h"
 #include "vcl/TApplication.h"
+#include "vcl/Wine.h"
 
 #include <QScreen>
 #include <QtGui/private/qfont_p.h>
@@ -70,7 +74,10 @@ int main(int argc, char *argv[])
         {"the menus", TRole::Menu, QApplication::font("QMenu")},
         {"a message box", TRole::Message, QApplication::font("QMessageBox")},
     };
-    int problems = 0;
+    // The path the program takes is the one the test asked for.
+    const bool asWindows = qEnvironmentVariableIntValue("VARNOK_TEST_AS_WINDOWS") == 1;
+    int problems = Wine::Running() == !asWindows ? 0 : 1;
+    std::printf("%s on %s path\n", problems ? "FAIL" : "ok  ", Wine::Running() ? "Wine's" : "Windows' own");
     for (const TText &text : texts) {
         const FontPolicy::TLook look = FontPolicy::For(text.Role, text.Designed, scale);
         const char *named = Name(look.Engine);
