@@ -143,6 +143,14 @@ window_titled() {
     found=$(xdotool search --onlyvisible --name "$(title_pattern "$1")" 2>/dev/null | head -n1)
     [ -n "$found" ]
 }
+# What X has of windows with exactly this title, shown or not, for a failure to say: none, or
+# each with its state (a window mapped but never shown is "IsUnMapped").
+windows_titled() {
+    local id ids
+    ids=$(xdotool search --name "$(title_pattern "$1")" 2>/dev/null)
+    [ -n "$ids" ] || { echo "X has no window titled '$1'"; return; }
+    for id in $ids; do echo "window $id: $(xwininfo -id "$id" | sed -n 's/^ *Map State: //p')"; done | paste -sd ';'
+}
 # The pattern xdotool search --name takes for exactly this title.
 title_pattern() { echo "^$(printf '%s' "$1" | sed 's/[][\.*^$]/\\&/g')\$"; }
 
@@ -169,7 +177,13 @@ activate() {
     xdotool windowactivate --sync "$1"
     [[ ${program:-} == *.exe ]] || return 0
     wait_for 10 wine_foreground_is "$(title_of "$1")" ||
-        fail "Windows did not give '$(title_of "$1")' the keyboard, but '$(in_wine "$WINE_FOREGROUND" | tr -d '\r')'"
+        fail "Windows did not give '$(title_of "$1")' the keyboard, but '$(in_wine "$WINE_FOREGROUND" | tr -d '\r')'; $(x_focus)"
+}
+# Where X has the keyboard, and the window manager's active window: what a failure says.
+x_focus() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>&1)
+    echo "X's focus is on $focus '$(xdotool getwindowname "$focus" 2>&1)', the active window $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"
 }
 wine_foreground_is() { [ "$(in_wine "${WINE_FOREGROUND:?the program that names the foreground window}" | tr -d '\r')" = "$1" ]; }
 

@@ -28,7 +28,7 @@ open_session
 xmessage -geometry +960+700 -name elsewhere "elsewhere" >"$work/elsewhere.log" 2>&1 &
 desktop_pids+=($!)
 wait_for 20 window_titled "elsewhere" ||
-    fail "xmessage showed no window titled 'elsewhere' in 20 s$(ended $! && echo "; it ended: $(cat "$work/elsewhere.log")")"
+    fail "xmessage showed no window titled 'elsewhere' in 20 s ($(windows_titled elsewhere))$(ended $! && echo "; it ended: $(cat "$work/elsewhere.log")")"
 elsewhere=$found
 
 is_active() { [ "$(xdotool getactivewindow 2>&1)" = "$1" ]; }
