@@ -233,8 +233,13 @@ wine_desktop='HKCU\Control Panel\Desktop'
 wine_dpi() {
     trap 'exit 1' TERM INT
     wine_dpi_set=1
-    in_wine reg add "$wine_desktop" /v LogPixels /t REG_DWORD /d "$1" /f >"$work/reg.log" 2>&1 ||
-        fail "Wine took no dpi (status $?): $(tail -n 5 "$work/reg.log")"
+    local started status=0
+    started=$(now_us)
+    # With Wine's own errors, which the tests otherwise silence, for a failure to show.
+    WINEDEBUG=-all,err+all in_wine reg add "$wine_desktop" /v LogPixels /t REG_DWORD /d "$1" /f \
+        >"$work/reg.log" 2>&1 || status=$?
+    ((status == 0)) ||
+        fail "Wine took no dpi (status $status after $((($(now_us) - started) / 1000)) ms): $(tail -n 5 "$work/reg.log")"
     wineserver -w
 }
 
