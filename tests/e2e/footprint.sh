@@ -9,7 +9,9 @@
 real=$1
 trace=$(mktemp)
 wrapper=$(mktemp)
-XDG_RUNTIME_DIR=$(mktemp -d)
+# The runtime folder's name holds the program's names on purpose: what Qt looks for in it is
+# not the program's own, and a random name once spelled one ("tmp.LGcqEbYj9v").
+XDG_RUNTIME_DIR=$(mktemp -d -t varnok-qeb.XXXXXXXX)
 export XDG_RUNTIME_DIR
 printf '#!/bin/sh\nexec strace -f -qq -o "%s" -e trace=%%file,%%network,%%desc -e signal=none "%s" --weapons=16380 extra\n' \
     "$trace" "$real" >"$wrapper"
@@ -36,10 +38,11 @@ changed=$(calls '^(unlink|unlinkat|rename|renameat|renameat2|creat|symlink|symli
 [ -z "$changed" ] || fail "files changed: $changed"
 made=$(calls '^mkdirat?\(' | grep -v " = -1 EEXIST" | grep -v "\"$XDG_RUNTIME_DIR\"")
 [ -z "$made" ] || fail "folders made: $made"
-# Its own names, not those of the folder it stands in, which a checkout calls varnok too: Qt
-# looks for its plugins and qt.conf beside the program.
+# Its own names, not those of the folder it stands in, which a checkout calls varnok too (Qt
+# looks for its plugins and qt.conf beside the program), nor those of the runtime folder.
 own=$(calls '^(open|openat|stat|newfstatat|statx|access|faccessat2?)\(' | grep -vF "\"$real\"" |
-    sed "s|\"$(dirname "$real")\([/\"]\)|\"<the program's folder>\1|g" | grep -i 'varnok\|qeb')
+    sed -e "s|\"$(dirname "$real")\([/\"]\)|\"<the program's folder>\1|g" \
+        -e "s|\"$XDG_RUNTIME_DIR\([/\"]\)|\"<the runtime folder>\1|g" | grep -i 'varnok\|qeb')
 [ -z "$own" ] || fail "files of its own looked for: $own"
 
 echo "PASS: $(wc -l <"$trace") calls traced: only local sockets to the X server and the session bus, nothing written"
