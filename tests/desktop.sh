@@ -239,7 +239,7 @@ wine_dpi() {
     WINEDEBUG=-all,err+all in_wine reg add "$wine_desktop" /v LogPixels /t REG_DWORD /d "$1" /f \
         >"$work/reg.log" 2>&1 || status=$?
     ((status == 0)) ||
-        fail "Wine took no dpi (status $status after $((($(now_us) - started) / 1000)) ms): $(tail -n 5 "$work/reg.log")"
+        fail "Wine took no dpi (status $status after $((($(now_us) - started) / 1000)) ms): $(tail -n 10 "$work/reg.log")"
     wineserver -w
 }
 
