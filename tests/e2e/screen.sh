@@ -30,6 +30,9 @@ desktop_pids+=($!)
 wait_for 20 window_titled "elsewhere" ||
     fail "xmessage showed no window titled 'elsewhere' in 20 s ($(windows_titled elsewhere))$(ended $! && echo "; it ended: $(cat "$work/elsewhere.log")")"
 elsewhere=$found
+# The pointer left of where any window comes: the X server starts it at the screen's middle,
+# which the main window covers at 200 %, and a box under it is drawn as hovered.
+xdotool mousemove 20 20
 
 is_active() { [ "$(xdotool getactivewindow 2>&1)" = "$1" ]; }
 
