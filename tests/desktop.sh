@@ -177,7 +177,7 @@ activate() {
     xdotool windowactivate --sync "$1"
     [[ ${program:-} == *.exe ]] || return 0
     wait_for 10 wine_foreground_is "$(title_of "$1")" ||
-        fail "Windows did not give '$(title_of "$1")' the keyboard, but '$(in_wine "$WINE_FOREGROUND" | tr -d '\r')'; $(x_focus)"
+        fail "Windows did not give '$(title_of "$1")' the keyboard, but $(foreground_said); $(x_focus)"
 }
 # Where X has the keyboard, and the window manager's active window: what a failure says.
 x_focus() {
@@ -185,7 +185,26 @@ x_focus() {
     focus=$(xdotool getwindowfocus 2>&1)
     echo "X's focus is on $focus '$(xdotool getwindowname "$focus" 2>&1)', the active window $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')"
 }
-wine_foreground_is() { [ "$(in_wine "${WINE_FOREGROUND:?the program that names the foreground window}" | tr -d '\r')" = "$1" ]; }
+wine_foreground_is() { ask_foreground && [ "$foreground" = "$1" ]; }
+# Sets $foreground to the title of Windows' foreground window ('' for the desktop's), as the
+# program that asks Windows says it in a line. Fails when it said no whole line, which is no
+# answer of Windows'; what it and Wine said then, and its status, are kept for a failure to
+# show. Its status alone says nothing: Wine may kill a program that has ended (run_program).
+ask_foreground() {
+    foreground_status=0
+    WINEDEBUG=-all,err+all in_wine "${WINE_FOREGROUND:?the program that names the foreground window}" \
+        >"$work/foreground.said" 2>"$work/foreground.log" || foreground_status=$?
+    foreground=$(tr -d '\r' <"$work/foreground.said")
+    [ -s "$work/foreground.said" ] && [ -z "$(tail -c 1 "$work/foreground.said")" ]
+}
+# Windows' foreground window as a failure says it: its title, or why Windows was not heard.
+foreground_said() {
+    if ask_foreground; then
+        echo "'$foreground'"
+    else
+        echo "no answer: $(basename "$WINE_FOREGROUND") said '$foreground' and ended with status $foreground_status ($(tr -d '\r' <"$work/foreground.log" | tail -n 5 | paste -sd ';'))"
+    fi
+}
 
 # Runs a Windows program of the scenario's own under Wine, in the locale the program under
 # test is given (program_locale, if the scenario sets one): each Wine process sets the
