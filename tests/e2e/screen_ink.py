@@ -48,13 +48,17 @@ STROKES = 0.85
 FEET = 0.25
 # Letters as far apart as at 100 %: of the columns a menu's text spans, the share without ink
 # may be at most this much of that share at 100 %. Under Wine (the scales set as Windows' dpi)
-# the text at 100 % is GDI's, unsmoothed, and scaled text DirectWrite's, smoothed, whose
-# letters touch more: 0.33 to 0.62 of the share at 100 % at 120, 144 and 192 dpi. GDI's
-# letters placed each a pixel or two off at 120 and 144 dpi, as the menus once were, leave
-# 1.28 to 1.45: the limit lies about as far from either. On Linux one renderer draws every
-# scale, and text placed well stays within a fifth of it (1.22 at most: the menu at 200 %,
-# whose strokes grow less than its letters).
-SPACING = {"windows": 0.9, "linux": 1.25}
+# the text at 100 % is hinted across, each letter on a whole pixel, and scaled text is not, so
+# its letters touch more: 0.32 to 0.67 of the share at 100 % at 120, 144 and 192 dpi, and
+# on Windows' own path (DirectWrite) 0.33 to 0.61. Letters hinted across at a scale, as the
+# menus once were, stand each on a whole pixel of 100 % times the scale ("Ctrl+ A"): 0.84 to
+# 0.88 in the menu with FreeType, 0.69 and more in the menu bar; 1.28 to 1.45 with GDI. The
+# limit lies about as far from the correct menus' 0.67 as from the faulty ones' 0.84, a
+# narrow margin: a share of columns cannot part them further, since the faulty letters are
+# placed as at 100 %. On Linux one renderer draws every scale, and text placed well stays
+# within a fifth of it (1.22 at most: the menu at 200 %, whose strokes grow less than its
+# letters).
+SPACING = {"windows": 0.75, "linux": 1.25}
 CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
 # Boxes ticked and disabled ("Нож", "Кольт") beside boxes ticked and enabled, as the computed
 # code leaves them: the box under each. By where their indicator is: x, y in the client area at
