@@ -61,6 +61,16 @@ scale_to() {
     esac
 }
 
+# Where the menus' font puts the letters of their texts at the scale set, for screen_ink.py to
+# hold the screen to: DESIGN_WIDTHS names the program that says it, built as the program is.
+design_widths() {
+    if [[ $program == *.exe ]]; then
+        in_wine "${DESIGN_WIDTHS:?the program that says where the font of the menus puts their letters}" | tr -d '\r'
+    else
+        "${DESIGN_WIDTHS:?the program that says where the font of the menus puts their letters}"
+    fi
+}
+
 # Captures a window once what it shows has settled: the same for 0.6 s, longer than a cursor
 # stays on or off, and other than the fingerprint given, if one is. Keeps the capture as NAME
 # and prints its fingerprint.
@@ -123,6 +133,9 @@ scales=()
 for scale in "$@"; do
     name=${scale//[:.]/-}
     scale_to "$scale"
+    design_widths >"$work/$name-design" 2>"$work/design.log"
+    grep -q '^menu ' "$work/$name-design" ||
+        fail "$(basename "$DESIGN_WIDTHS") said nothing of the menus at $scale: $(tail -n 3 "$work/design.log")"
     run_at "$name"
     scales+=("$name=$factor")
     echo "captured at $scale (scale $factor)"

@@ -11,7 +11,7 @@ long, which glyphs with an edge cut off are not; and it must not run into the en
 control, or of the window for a label, which would be text cut off. Each window must have
 its laid-out size times the scale. The menu bar and an open menu must be drawn in a sans
 face, as the windows are: their letters' stems stand on no feet, as a serif face's do; and
-their letters as far apart as at 100 %, not each a pixel or two off its place. A
+their letters where their font puts them, not each a pixel or two off its place. A
 disabled box's tick must be there, whole, and grey: lighter than an enabled box's; where the
 program runs as on Windows itself under Wine (VARNOK_TEST_AS_WINDOWS=1), the tick is the
 theme's, whatever it draws, and must only be there. A selected
@@ -20,10 +20,11 @@ code must be drawn whole on its highlight: its first column where the same code 
 
 Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
          FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd, NAME-main-selected.xwd (the
-         typed code selected), NAME-authors.xwd and NAME-menu.xwd (the menu "Меню" open) for
-         every scale name; REFERENCE is the name of the 100 % captures ("dpi-96" for a Windows
-         program, its scales set as Windows' dpi). With SCREENSHOTS set to a
-         folder, the captures are also written there as PNG.
+         typed code selected), NAME-authors.xwd, NAME-menu.xwd (the menu "Меню" open) and
+         NAME-design (what design-widths says there) for every scale name; REFERENCE is the
+         name of the 100 % captures ("dpi-96" for a Windows program, its scales set as
+         Windows' dpi). With SCREENSHOTS set to a folder, the captures are also written there
+         as PNG.
        screen_ink.py fingerprint FILE main|selected|authors|menu FACTOR
          prints a fingerprint of what a capture shows, the clock's place left out: it ticks;
          with "selected" (the main window, its code selected) the place of the cursor too.
@@ -46,19 +47,14 @@ STROKES = 0.85
 # A sans face's stems stand on no feet: at most this share of them may seem to, where a
 # stroke ends at the baseline beside a stem. A serif face's stand on feet by half or more.
 FEET = 0.25
-# Letters as far apart as at 100 %: of the columns a menu's text spans, the share without ink
-# may be at most this much of that share at 100 %. Under Wine (the scales set as Windows' dpi)
-# the text at 100 % is hinted across, each letter on a whole pixel, and scaled text is not, so
-# its letters touch more: 0.32 to 0.67 of the share at 100 % at 120, 144 and 192 dpi, and
-# on Windows' own path (DirectWrite) 0.33 to 0.61. Letters hinted across at a scale, as the
-# menus once were, stand each on a whole pixel of 100 % times the scale ("Ctrl+ A"): 0.84 to
-# 0.88 in the menu with FreeType, 0.69 and more in the menu bar; 1.28 to 1.45 with GDI. The
-# limit lies about as far from the correct menus' 0.67 as from the faulty ones' 0.84, a
-# narrow margin: a share of columns cannot part them further, since the faulty letters are
-# placed as at 100 %. On Linux one renderer draws every scale, and text placed well stays
-# within a fifth of it (1.22 at most: the menu at 200 %, whose strokes grow less than its
-# letters).
-SPACING = {"windows": 0.75, "linux": 1.25}
+# Letters where their font puts them: at a scale, the ink of the menus' texts, taken together,
+# is as wide as the font's design lays them out (design-widths), within this share. Drawn well
+# it is -0.4 to +1.0 % of that (the edges' shading counts as ink), under Wine, on Windows' own
+# path and on Linux alike. Letters hinted across at a scale stand each on a whole pixel of 100 %,
+# as the menus once did ("Ctrl+ A"), and spread the texts by up to half a pixel of 100 % a
+# letter: +5.3 to +5.5 % with FreeType, +3.7 to +4.4 % with GDI. The limit lies about twice as
+# far from either. At 100 % the letters are hinted across by design.
+PLACEMENT = 0.019
 CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
 # Boxes ticked and disabled ("Нож", "Кольт") beside boxes ticked and enabled, as the computed
 # code leaves them: the box under each. By where their indicator is: x, y in the client area at
@@ -217,14 +213,12 @@ def feet(picture, box):
     return footed, stems
 
 
-def spacing(picture, box, scale):
-    """Of the columns a box's text spans, the share that hold no ink: the room between its
-    letters and words, each run of text taken alone (a menu's entry apart from its shortcut).
-    Letters drawn each a pixel or two off their place at a scaled size leave more of it than
-    the same text has at 100 %; strokes drawn bolder leave less. Each line is read against its
-    own ground, as by feet()."""
+def text_runs(picture, box, scale):
+    """The lines of text in a box, as (top, bottom, widths): the width of each run of its ink,
+    whose columns are no further apart than 8 pixels times the scale (a menu's entry apart from
+    its shortcut). Each line is read against its own ground, as by feet()."""
     x0, x1 = box[0], box[2]
-    blank = spanned = 0
+    found = []
     for top, bottom in text_lines(picture, box):
         ground = ground_grey(picture, (x0, top, x1, bottom))
         columns = [x for x in range(x0, x1)
@@ -234,10 +228,42 @@ def spacing(picture, box, scale):
             if runs[-1] and x - runs[-1][-1] > 8 * scale:
                 runs.append([])
             runs[-1].append(x)
-        for run in filter(None, runs):
-            spanned += run[-1] - run[0] + 1
-            blank += run[-1] - run[0] + 1 - len(run)
-    return blank / spanned if spanned else None
+        if columns:
+            found.append((top, bottom, [run[-1] - run[0] + 1 for run in runs]))
+    return found
+
+
+def design(path):
+    """What design-widths said: the ink widths of the menu bar's titles, and for each item of the
+    menu its rows and the ink widths of its text and shortcut (None for none)."""
+    bar, items = [], []
+    with open(path, encoding="utf-8") as said:
+        for words in map(str.split, said):
+            if words[:1] == ["bar"]:
+                bar.append(float(words[1]))
+            elif words[:1] == ["menu"]:
+                top, bottom, text = map(float, words[1:4])
+                items.append((top, bottom, text, None if words[4] == "-" else float(words[4])))
+    return bar, items
+
+
+def placed(bar, menu, scale, said):
+    """The menus' texts on the screen beside their font's design: (ink width, design width) of
+    each that is found, an item's text by the rows it takes (a highlighted one, lighter than its
+    ground, is left out); or a string saying what does not match."""
+    titles, items = said
+    lines = text_runs(*bar, scale)
+    if not lines or len(lines[0][2]) != len(titles):
+        return f"the menu bar shows {len(lines[0][2]) if lines else 0} texts, its titles are {len(titles)}"
+    pairs = list(zip(lines[0][2], titles))
+    for top, bottom, runs in text_runs(*menu, scale):
+        item = next((item for item in items if item[0] <= (top + bottom) / 2 < item[1]), None)
+        if item is None or (item[3] is not None and len(runs) < 2):
+            return f"the menu's line at rows {top} to {bottom} is no item's text and shortcut"
+        pairs.append((runs[0], item[2]))
+        if item[3] is not None:
+            pairs.append((runs[-1], item[3]))
+    return pairs if len(pairs) > len(titles) else "the menu shows none of its items' texts"
 
 
 def indicator(picture, origin, place, scale):
@@ -320,7 +346,6 @@ def measure(folder, reference, *scales):
         problems += 0 if ok else 1
 
     inks = {}
-    platform = "windows" if reference.startswith("dpi-") else "linux"
     for name, scale in factors.items():
         for window, client in (("main-code", MAIN_CLIENT), ("authors", AUTHORS_CLIENT)):
             picture = pictures[(name, window)]
@@ -344,18 +369,23 @@ def measure(folder, reference, *scales):
                 ("the menu \"Меню\"", menu, (margin, margin, menu.width - margin, menu.height - margin)))
 
     for name, scale in factors.items():
-        for (what, picture, box), (_, one, one_box) in zip(menus(name, scale), menus(reference, factors[reference])):
+        for what, picture, box in menus(name, scale):
             footed, stems = feet(picture, box)
             report(stems >= 5 and footed <= FEET * stems,
                    f"{name}: {what} is drawn in a sans face: {footed} of its letters' {stems} stems stand on feet"
                    + ("" if stems >= 5 else ", too few to tell: no text found"))
-            if name == reference:  # held to itself
-                continue
-            blank, at_one = spacing(picture, box, scale), spacing(one, one_box, factors[reference])
-            report(None not in (blank, at_one) and blank <= SPACING[platform] * at_one,
-                   f"{name}: {what} has its letters as far apart as at 100 %: "
-                   + (f"{blank:.3f} of the columns its text spans are blank, {at_one:.3f} at 100 %"
-                      if None not in (blank, at_one) else "no text found"))
+        if name != reference:  # hinted across at 100 %
+            found = placed(*[(picture, box) for _, picture, box in menus(name, scale)], scale,
+                           design(os.path.join(folder, f"{name}-design")))
+            if isinstance(found, str):
+                report(False, f"{name}: the menus' texts are not where their font puts them: {found}")
+            else:
+                ink, laid_out = sum(width for width, _ in found), sum(width for _, width in found)
+                worst = max(found, key=lambda pair: abs(pair[0] - pair[1]))
+                report(abs(ink / laid_out - 1) <= PLACEMENT,
+                       f"{name}: the menus' {len(found)} texts have their letters where the font puts them: "
+                       f"{ink} pixels of ink, {ink / laid_out - 1:+.1%} of the {laid_out:.0f} it lays out "
+                       f"(the furthest {worst[0]} of {worst[1]:.1f})")
         computed = pictures[(name, "main-code")]
         origin = client_of(computed, "main", scale)
         report(bool(DISABLED_TICKS), f"{name}: the windows have disabled, ticked boxes to look at")
