@@ -8,7 +8,8 @@
 // as the font puts them they do not.
 // Prints a line per title of the menu bar ("bar WIDTH") and per item of its first menu, with
 // the rows it takes in the open menu ("menu TOP BOTTOM WIDTH SHORTCUT-WIDTH", "-" for an item
-// without a shortcut).
+// without a shortcut): screen pixels, rows from the menu window's top edge, BOTTOM the first
+// row below the item. Numbers are written with a decimal point, whatever the locale.
 // Usage: design-widths   (on the screen and at the scale the program is tested at)
 #include "Unit1.h"
 #include "vcl/TApplication.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPainterPath>
 
+#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -36,16 +38,22 @@ double DesignWidth(const QWidget &widget, const QString &text)
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
+    // Qt sets the user's locale for all of C's categories, where some write "31,25".
+    std::setlocale(LC_NUMERIC, "C");
     // Not shown: the program's own window is the only one of its title on the screen.
     application.CreateForm(Form1);
     const auto *bar = Form1->findChild<QMenuBar *>();
-    if (!bar)
+    if (!bar) {
+        std::fprintf(stderr, "design-widths: the main window has no menu bar\n");
         return 1;
+    }
     for (const QAction *title : bar->actions())
         std::printf("bar %.2f\n", DesignWidth(*bar, title->text()));
     const QMenu *menu = bar->actions().value(0) ? bar->actions().value(0)->menu() : nullptr;
-    if (!menu)
+    if (!menu) {
+        std::fprintf(stderr, "design-widths: the menu bar's first title opens no menu\n");
         return 1;
+    }
     for (QAction *item : menu->actions()) {
         if (item->isSeparator())
             continue;

@@ -195,11 +195,13 @@ ask_foreground() {
     WINEDEBUG=-all,err+all in_wine "${WINE_FOREGROUND:?the program that names the foreground window}" \
         >"$work/foreground.said" 2>"$work/foreground.log" || foreground_status=$?
     foreground=$(tr -d '\r' <"$work/foreground.said")
-    [ -s "$work/foreground.said" ] && [ -z "$(tail -c 1 "$work/foreground.said")" ]
+    foreground_heard
 }
-# Windows' foreground window as a failure says it: its title, or why Windows was not heard.
+foreground_heard() { [ -s "$work/foreground.said" ] && [ -z "$(tail -c 1 "$work/foreground.said")" ]; }
+# Windows' foreground window as the last ask found it, for a failure: its title, or why Windows
+# was not heard.
 foreground_said() {
-    if ask_foreground; then
+    if foreground_heard; then
         echo "'$foreground'"
     else
         echo "no answer: $(basename "$WINE_FOREGROUND") said '$foreground' and ended with status $foreground_status ($(tr -d '\r' <"$work/foreground.log" | tail -n 5 | paste -sd ';'))"

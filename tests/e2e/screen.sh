@@ -13,11 +13,14 @@
 #   SCALE is "plain" (the screen as it is), "factor:F" (Qt's QT_SCALE_FACTOR), "xft:DPI" (the
 #   desktop's Xft.dpi) or, for a Windows program under Wine, "dpi:DPI" (Windows' display
 #   setting; WINEPREFIX set). SCREENSHOTS=FOLDER keeps the captures there as PNG.
+#   DESIGN_WIDTHS names the program, built as the program under test is, that says where the
+#   menus' font puts their letters at a scale (tests/DesignWidths.cpp).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../desktop.sh"
 program=$1
 shift
+: "${DESIGN_WIDTHS:?the program that says where the font of the menus puts their letters}"
 # The clock in Russian formats: the same length at every time of day. Wine's probes of the
 # scenario run in them too (in_wine): one started in another locale turned the clock to
 # "10:42:07 AM" halfway through a scale.
@@ -62,12 +65,12 @@ scale_to() {
 }
 
 # Where the menus' font puts the letters of their texts at the scale set, for screen_ink.py to
-# hold the screen to: DESIGN_WIDTHS names the program that says it, built as the program is.
+# hold the screen to; in the program's locale, which picks the fonts as the program's does.
 design_widths() {
     if [[ $program == *.exe ]]; then
-        in_wine "${DESIGN_WIDTHS:?the program that says where the font of the menus puts their letters}" | tr -d '\r'
+        in_wine "$DESIGN_WIDTHS" | tr -d '\r'
     else
-        "${DESIGN_WIDTHS:?the program that says where the font of the menus puts their letters}"
+        LC_ALL=$program_locale "$DESIGN_WIDTHS"
     fi
 }
 
@@ -134,8 +137,9 @@ for scale in "$@"; do
     name=${scale//[:.]/-}
     scale_to "$scale"
     design_widths >"$work/$name-design" 2>"$work/design.log"
-    grep -q '^menu ' "$work/$name-design" ||
+    grep -q '^bar ' "$work/$name-design" && grep -q '^menu ' "$work/$name-design" ||
         fail "$(basename "$DESIGN_WIDTHS") said nothing of the menus at $scale: $(tail -n 3 "$work/design.log")"
+    [ -z "${SCREENSHOTS:-}" ] || { mkdir -p "$SCREENSHOTS" && cp "$work/$name-design" "$SCREENSHOTS/"; }
     run_at "$name"
     scales+=("$name=$factor")
     echo "captured at $scale (scale $factor)"

@@ -52,8 +52,9 @@ FEET = 0.25
 # it is -0.4 to +1.0 % of that (the edges' shading counts as ink), under Wine, on Windows' own
 # path and on Linux alike. Letters hinted across at a scale stand each on a whole pixel of 100 %,
 # as the menus once did ("Ctrl+ A"), and spread the texts by up to half a pixel of 100 % a
-# letter: +5.3 to +5.5 % with FreeType, +3.7 to +4.4 % with GDI. The limit lies about twice as
-# far from either. At 100 % the letters are hinted across by design.
+# letter: +5.3 to +5.5 % with FreeType, +3.7 to +4.4 % with GDI. The limit is 1.9 times the
+# worst figure drawn well, and the mildest fault's 1.9 times the limit. At 100 % the letters
+# are hinted across by design.
 PLACEMENT = 0.019
 CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
 # Boxes ticked and disabled ("Нож", "Кольт") beside boxes ticked and enabled, as the computed
