@@ -167,6 +167,7 @@ place_of() {
     echo "$x,$y"
 }
 placed_at() { [ "$(place_of "$1")" = "$2" ]; }
+placed_elsewhere() { ! placed_at "$1" "$2"; }
 
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 

@@ -29,7 +29,11 @@ authors=$(find_window "$authors_title")
 
 # Moved by the user, then closed with Alt+F4: only hidden. "Авторы" shows it again, once,
 # where it was left. (Qt makes a new X window for it, so ids are not compared.)
+before=$(place_of "$authors")
 xdotool windowmove --sync "$authors" 400 300
+# Under load the window was once read at its old place after --sync, and came back where it
+# had been moved to: the place is read once the window has left its old one.
+wait_for 5 placed_elsewhere "$authors" "$before" || fail "CopyRight was not moved from $before"
 left_at=$(place_of "$authors")
 activate "$authors"
 press alt+F4
