@@ -9,4 +9,11 @@ prefix=$1
 shift
 bash "$(dirname "$0")/prefix.sh" "$prefix" --if-missing >/dev/null
 export WINEPREFIX=$prefix WINEDEBUG=-all
-exec wine "$@"
+# A failure says its status and time: under load a core test once ended at once, failed, having
+# said nothing at all.
+started=${EPOCHREALTIME//[!0-9]/}
+status=0
+wine "$@" || status=$?
+((status == 0)) ||
+    echo "wine.sh: wine $1 ended with status $status after $(((${EPOCHREALTIME//[!0-9]/} - started) / 1000)) ms" >&2
+exit "$status"
