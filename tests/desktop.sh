@@ -412,11 +412,19 @@ stop_program() {
 }
 
 ended() { ! kill -0 "$1" 2>/dev/null; }
+# What a process is doing, for a failure: running, or asleep and where in the kernel.
+process_state() { echo "$(sed -n 's/^State:\t//p' "/proc/$1/status" 2>/dev/null), in $(cat "/proc/$1/wchan" 2>/dev/null)"; }
 
-# Waits for process $app_pid to end and checks its exit status.
+# Waits for process $app_pid to end and checks its exit status. A minute is a guard against a
+# program that never ends, not a measure of speed: under ASan, beside the other suites on two
+# cores, a program took longer than 10 s to end after its window had gone. A wait that long is
+# said.
 expect_exit() {
-    local status=0
-    wait_for 10 ended "$app_pid" || fail "the program did not end"
+    local status=0 started
+    started=$(now_us)
+    wait_for 60 ended "$app_pid" || fail "the program did not end in 60 s: $(process_state "$app_pid")"
+    (($(now_us) - started < 10000000)) ||
+        echo "the program took $((($(now_us) - started) / 1000000)) s to end" >&2
     wait "$app_pid" || status=$?
     app_pid=
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"

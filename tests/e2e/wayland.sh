@@ -63,6 +63,7 @@ wait_keyboard_on() {
     [ "$mode" = native ] && return
     wait_for 10 has_x11_focus "$1" || fail "the window did not get the keyboard"
 }
+not_on_weston() { ! weston_shows "$1"; }
 has_x11_focus() { [ "$(DISPLAY=$xwayland xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 
 if [ "$mode" = native ]; then
@@ -129,9 +130,9 @@ if [ "$mode" = native ]; then maximise_and_restore "$authors_title"; else wait_f
 click_on_weston $((x1 + 250)) $((y1 + menu / 2)) # the main window, on its menu bar past the entries
 wait_keyboard_on "$x11_window"
 press ctrl+q
-# Its window still shown means the keys went to another window; gone, a slow end.
-wait_for 10 ended "$app_pid" ||
-    fail "Ctrl+Q did not end the program in 10 s: $(weston_shows "$main_title" && echo "its window is still shown, at $place" ||
-        echo "its window is gone")$([ -s "$work/program.log" ] && echo "; it said: $(tail -n 5 "$work/program.log" | paste -sd ';')")"
+# Its window still shown means the keys went to another window.
+wait_for 10 not_on_weston "$main_title" ||
+    fail "Ctrl+Q did not close the program's window in 10 s: it is still shown, at $place$([ -s "$work/program.log" ] &&
+        echo "; the program said: $(tail -n 5 "$work/program.log" | paste -sd ';')")"
 expect_exit 0
 echo "PASS ($mode): 2560 on the Wayland clipboard, the windows maximised and restored wherever offered, Ctrl+Q ended the program"
