@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
     }
     for (const QAction *title : bar->actions())
         std::printf("bar %.2f\n", DesignWidth(*bar, title->text()));
-    const QMenu *menu = bar->actions().value(0) ? bar->actions().value(0)->menu() : nullptr;
+    const QAction *first = bar->actions().value(0);
+    const QMenu *menu = first ? first->menu() : nullptr;
     if (!menu) {
         std::fprintf(stderr, "design-widths: the menu bar's first title opens no menu\n");
         return 1;

@@ -370,14 +370,14 @@ def measure(folder, reference, *scales):
                 ("the menu \"Меню\"", menu, (margin, margin, menu.width - margin, menu.height - margin)))
 
     for name, scale in factors.items():
-        for what, picture, box in menus(name, scale):
+        boxes = menus(name, scale)
+        for what, picture, box in boxes:
             footed, stems = feet(picture, box)
             report(stems >= 5 and footed <= FEET * stems,
                    f"{name}: {what} is drawn in a sans face: {footed} of its letters' {stems} stems stand on feet"
                    + ("" if stems >= 5 else ", too few to tell: no text found"))
         if name != reference:  # hinted across at 100 %
-            found = placed(*[(picture, box) for _, picture, box in menus(name, scale)], scale,
-                           design(os.path.join(folder, f"{name}-design")))
+            found = placed(*(shown[1:] for shown in boxes), scale, design(os.path.join(folder, f"{name}-design")))
             if isinstance(found, str):
                 report(False, f"{name}: the menus' texts are not where their font puts them: {found}")
             else:
