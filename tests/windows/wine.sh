@@ -8,9 +8,9 @@ set -euo pipefail
 prefix=$1
 shift
 bash "$(dirname "$0")/prefix.sh" "$prefix" --if-missing >/dev/null
-export WINEPREFIX=$prefix WINEDEBUG=-all
-# A failure says its status and time: under load a core test once ended at once, failed, having
-# said nothing at all.
+# Wine's errors are kept and a failure says its status and time: a program that Wine could not
+# start ends at once with status 1, and says why only as an error.
+export WINEPREFIX=$prefix WINEDEBUG=-all,err+all
 started=${EPOCHREALTIME//[!0-9]/}
 status=0
 wine "$@" || status=$?
