@@ -8,9 +8,10 @@ set -euo pipefail
 prefix=$1
 shift
 bash "$(dirname "$0")/prefix.sh" "$prefix" --if-missing >/dev/null
-# Wine's errors are kept and a failure says its status and time: a program that Wine could not
-# start ends at once with status 1, and says why only as an error.
-export WINEPREFIX=$prefix WINEDEBUG=-all,err+all
+# Wine's errors in loading a program are kept, its others not: a program Wine could not start
+# ends at once with status 1 and says why only as such an error, while without a display the
+# others only say that Windows' desktop could not be made. A failure says its status and time.
+export WINEPREFIX=$prefix WINEDEBUG=-all,err+virtual,err+module
 started=${EPOCHREALTIME//[!0-9]/}
 status=0
 wine "$@" || status=$?
