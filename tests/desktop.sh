@@ -420,11 +420,11 @@ process_state() { echo "$(sed -n 's/^State:\t//p' "/proc/$1/status" 2>/dev/null)
 # cores, a program took longer than 10 s to end after its window had gone. A wait that long is
 # said.
 expect_exit() {
-    local status=0 started
+    local status=0 started waited
     started=$(now_us)
     wait_for 60 ended "$app_pid" || fail "the program did not end in 60 s: $(process_state "$app_pid")"
-    (($(now_us) - started < 10000000)) ||
-        echo "the program took $((($(now_us) - started) / 1000000)) s to end" >&2
+    waited=$((($(now_us) - started) / 1000000))
+    ((waited < 10)) || echo "the program took $waited s to end" >&2
     wait "$app_pid" || status=$?
     app_pid=
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
