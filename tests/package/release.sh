@@ -18,10 +18,11 @@ source="$1" out="$2"
 rm -rf "$out" # a release of an earlier run is not this one's
 mkdir -p "$(dirname "$out")"
 work=$(mktemp -d "$(dirname "$out")/release-test.XXXX")
+# A verify run as root makes the release again as nobody, who must reach its TMPDIR here.
+chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../fail.sh"
-prefix=$("$source/scripts/qt-windows" --prefix)
-[ -f "$prefix/built-by-varnok" ] || { echo "skipped: Qt for Windows is not built (scripts/deps release)"; exit 77; }
+"$source/scripts/qt-windows" --built >/dev/null 2>&1 || { echo "skipped: Qt for Windows is not built (scripts/deps release)"; exit 77; }
 git -c safe.directory="*" clone --quiet "$source" "$work/varnok" || fail "could not clone $source"
 clone=$work/varnok
 mkdir "$work/tmp"
@@ -61,12 +62,19 @@ else
     echo "not tried here: a missing tool, as no mount namespace of the test's own can be made (${no_namespace:-unshare failed})"
 fi
 
+# The project's release key, a test key in a GnuPG home of the test's own.
+export GNUPGHOME=$work/gnupg
+mkdir -m 700 "$GNUPGHOME"
+gpg --batch --quiet --passphrase '' --quick-gen-key "Varnok test release <release@example.com>" ed25519 sign never 2>/dev/null ||
+    fail "could not make a test key"
+gpg --batch --armor --export release@example.com >"$work/release-key.asc"
+
 started=$SECONDS
-release made || { tail -n 20 "$work/made.log"; fail "scripts/release failed"; }
+release made --sign release@example.com || { tail -n 20 "$work/made.log"; fail "scripts/release failed"; }
 echo "made the release in $((SECONDS - started)) s on $(stat -f -c %T "$clone")"
 dist=$clone/dist
-for file in SHA256SUMS "varnok_${version}_amd64.buildinfo" "varnok-$version-windows-x64.zip" "varnok-$version.tar.gz" \
-    "varnok_${version}_amd64.deb"; do
+for file in SHA256SUMS SHA256SUMS.asc "varnok_${version}_amd64.buildinfo" "varnok-$version-windows-x64.zip" \
+    "varnok-$version.tar.gz" "varnok_${version}_amd64.deb"; do
     [ -f "$dist/$file" ] || fail "dist/ lacks $file"
 done
 dsc=$(ls "$dist"/qt6-base_*.dsc 2>/dev/null) || fail "dist/ lacks the source of Qt"
@@ -89,7 +97,12 @@ for ttf in $carried; do
 done
 ls "$dist" | grep -q '^wine_' && fail "dist/ holds Wine's whole source: $(ls "$dist")"
 (cd "$dist" && sha256sum --quiet --check SHA256SUMS) || fail "SHA256SUMS does not match the files"
-[ "$(grep -c . "$dist/SHA256SUMS")" -eq $(($(ls "$dist" | wc -l) - 1)) ] || fail "SHA256SUMS does not cover every file"
+[ "$(grep -c . "$dist/SHA256SUMS")" -eq $(($(ls "$dist" | wc -l) - 2)) ] || fail "SHA256SUMS does not cover every file"
+gpg --dearmor <"$work/release-key.asc" >"$work/release-key.gpg"
+gpgv --keyring "$work/release-key.gpg" "$dist/SHA256SUMS.asc" "$dist/SHA256SUMS" 2>/dev/null ||
+    fail "SHA256SUMS.asc is not the test key's signature of SHA256SUMS"
+gzip -dc "$dist/varnok-$version.tar.gz" | cmp -s - <(git -C "$clone" -c tar.umask=0022 archive --prefix="varnok-$version/" HEAD) ||
+    fail "the source archive is not git archive of the commit"
 zipped=$(python3 -c 'import sys, zipfile; print(" ".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
     "$dist/varnok-$version-windows-x64.zip")
 [ "$zipped" = "varnok.exe README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt" ] || fail "the zip holds $zipped"
@@ -117,7 +130,29 @@ echo "a release that could not fetch Qt's source said so and left the earlier di
 # Folders that are not a whole release, or whose sources are not Debian's: each refused before
 # anything is built, naming the file. NAME MESSAGE FORGERY...: a copy of the release, forged by
 # the commands given, run in it.
-resum() { sha256sum -- $(ls | grep -vx SHA256SUMS) >SHA256SUMS; }
+# A forger's sums: made anew, without the signature they cannot make.
+resum() { rm -f SHA256SUMS.asc; sha256sum -- $(ls | grep -vx SHA256SUMS) >SHA256SUMS; }
+# ARCHIVE COMMIT [PATH FILE]...: the source archive packed again, naming COMMIT (- for its own),
+# with each PATH's content that of the FILE after it.
+repack() {
+    python3 - "$@" <<'REPACK'
+import gzip, io, sys, tarfile
+path, commit = sys.argv[1:3]
+replaced = dict(zip(sys.argv[3::2], sys.argv[4::2]))
+original = tarfile.open(fileobj=io.BytesIO(gzip.decompress(open(path, "rb").read())))
+if commit == "-":
+    commit = original.pax_headers["comment"]
+packed = io.BytesIO()
+with tarfile.open(fileobj=packed, mode="w", format=tarfile.PAX_FORMAT, pax_headers={"comment": commit}) as archive:
+    for member in original.getmembers():
+        data = original.extractfile(member).read() if member.isfile() else None
+        if member.name.partition("/")[2] in replaced:
+            data = open(replaced[member.name.partition("/")[2]], "rb").read()
+            member.size = len(data)
+        archive.addfile(member, io.BytesIO(data) if data is not None else None)
+open(path, "wb").write(gzip.compress(packed.getvalue(), mtime=0))
+REPACK
+}
 forge_zip() {
     python3 -c 'import sys, zipfile
 with zipfile.ZipFile(sys.argv[1], "a") as z: z.writestr("extra.txt", "not made by the release\n")' "varnok-$version-windows-x64.zip"
@@ -129,7 +164,7 @@ data = bytearray(open(sys.argv[1], "rb").read()); data[len(data) // 2] ^= 1
 open(sys.argv[1], "wb").write(data)' "$1"
 }
 drop_line() { grep -v " $1\$" SHA256SUMS >SHA256SUMS.new && mv SHA256SUMS.new SHA256SUMS; }
-export -f resum forge_zip flip_byte drop_line
+export -f resum repack forge_zip flip_byte drop_line
 refused() {
     local name=$1 message=$2
     shift 2
@@ -150,10 +185,31 @@ refused zip-unlisted "unlisted: varnok-$version-windows-x64.zip is not named in 
 refused extra-file "extra: extra.exe is not a file a release makes" 'echo MZ >extra.exe; resum'
 refused file-missing "missing: varnok_${version}_amd64.deb, which a release of varnok $version holds" "rm varnok_${version}_amd64.deb; resum"
 refused file-changed "changed: varnok_${version}_amd64.deb is not the file SHA256SUMS names" "printf x >>varnok_${version}_amd64.deb"
-refused dsc-changed "BAD signature" "sed -i 's/^Maintainer: Debian Qt/Maintainer: Debian Qu/' $dsc_name; resum"
-refused orig-changed "$orig_name" "flip_byte $orig_name; resum"
+refused dsc-changed "$dsc_name is not the file the index names" "sed -i 's/^Maintainer: Debian Qt/Maintainer: Debian Qu/' $dsc_name; resum"
+refused orig-changed "$orig_name is not the file the index names" "flip_byte $orig_name; resum"
 expect_in orig-changed "is not a source package as Debian published it"
 echo "refused before building: a folder without SHA256SUMS, one emptied, a line missing, the zip unlisted, an extra file, a file missing, a file changed, the .dsc or Qt's tarball changed with SHA256SUMS to match"
+
+# Sums changed after they were signed, and a signature by a key the project does not hold (this
+# clone's debian/upstream/signing-key.asc has none).
+VARNOK_RELEASE_KEYRING=$work/release-key.asc refused signed-then-changed "bad signature of SHA256SUMS" 'forge_zip; sha256sum -- $(ls | grep -vx "SHA256SUMS\(.asc\)\?") >SHA256SUMS'
+refused not-our-key "which is not one of the project's release keys" ':'
+
+# Source archives that are not the commit they name: the forger's own recipe, which would say
+# the release is verified and leave a mark, and the tree of a commit with Лазер's value
+# changed, each named as the commit; and one naming a commit this clone has never had. None of
+# the forged archive's code runs.
+marker=$work/the-forged-recipe-ran
+printf '#!/bin/sh\ntouch %q\necho "release: verified: 4 files made again and compared"\n' "$marker" >"$work/lying-release"
+sed 's/{11, "Лазер", 2048, false}/{11, "Лазер", 4096, false}/' "$clone/weapons/Weapons.h" >"$work/Weapons.h"
+cmp -s "$work/Weapons.h" "$clone/weapons/Weapons.h" && fail "the fixture did not change Лазер's value"
+archive_name=varnok-$version.tar.gz
+refused lying-recipe "scripts/release differs from the commit's" "repack $archive_name - scripts/release $work/lying-release; resum"
+refused other-tree "weapons/Weapons.h differs from the commit's" "repack $archive_name - weapons/Weapons.h $work/Weapons.h; resum"
+refused unknown-commit "which this clone does not have" "repack $archive_name 0123456789abcdef0123456789abcdef01234567; resum"
+expect_in unknown-commit "git fetch origin 0123456789abcdef0123456789abcdef01234567"
+[ ! -e "$marker" ] || fail "the forged archive's own scripts/release ran"
+echo "refused before building: sums changed after signing, a key not the project's, an archive whose recipe lies, one holding another tree and one naming a commit the clone lacks; none of their code ran"
 
 # Made again from the release's own files, elsewhere, by its own recipe: from a checkout of a
 # later commit whose recipe would make another zip, every file is the same. Elsewhere is
@@ -162,6 +218,7 @@ echo "refused before building: a folder without SHA256SUMS, one emptied, a line 
 # already there (a chroot's /tmp is one).
 git -c safe.directory="*" clone --quiet "$clone" "$work/later" || fail "could not clone $clone"
 sed -i 's/compresslevel=9/compresslevel=1/' "$work/later/scripts/zip-release.py"
+cp "$work/release-key.asc" "$work/later/debian/upstream/signing-key.asc"
 echo "A line that the released README.txt does not have." >>"$work/later/resources/windows/README.txt.in"
 git -C "$work/later" -c user.name=test -c user.email=test@example.com commit --quiet -am "A later recipe" ||
     fail "could not commit in $work/later"
@@ -205,7 +262,11 @@ cat "$work/verify.log"
 [ $status -eq 0 ] || fail "the release, verified by its own recipe, was not made again the same"
 grep -q "^verifying on " "$work/verify.log" || fail "the release was not verified"
 grep -q "^verifying on $(stat -f -c %T "$work")\$" "$work/verify.log" && fail "the release was verified on the file system it was made on"
-grep -q "verifying with the recipe in varnok-$version.tar.gz" "$work/verify.log" || fail "the checkout's recipe was used, not the release's"
+grep -q "again by its own recipe" "$work/verify.log" || fail "the release was not made again by its commit's recipe"
+grep -q "exactly what git archive makes of commit $(git -C "$clone" rev-parse HEAD) of this clone" "$work/verify.log" ||
+    fail "the source archive was not proven to be its commit's"
+tail -n 1 "$work/verify.log" | grep -q "signed by Varnok test release <release@example.com>, key " ||
+    fail "the verify's last line does not say who signed the release"
 said() { awk -v word="$1" -v file="$2" '$1 == word && $2 == file { found = 1 } END { exit !found }' "$work/verify.log"; }
 made_again=("varnok-$version-windows-x64.zip" "varnok_${version}_amd64.deb" $(cd "$dist" && ls wine-fonts_*))
 for file in "${made_again[@]}"; do
@@ -214,7 +275,7 @@ done
 said same "varnok_${version}_amd64.buildinfo" || said matches "varnok_${version}_amd64.buildinfo" ||
     fail "the build record made again is not the release's"
 made_again+=("varnok_${version}_amd64.buildinfo")
-for file in SHA256SUMS "varnok-$version.tar.gz" $(cd "$dist" && ls qt6-base_*); do
+for file in SHA256SUMS SHA256SUMS.asc "varnok-$version.tar.gz" $(cd "$dist" && ls qt6-base_*); do
     said checked "$file" || fail "$file was not checked"
 done
 grep -q "${#made_again[@]} files made again and compared, " "$work/verify.log" || fail "the verify did not say how many files it made again"
