@@ -18,11 +18,11 @@ trap 'rm -rf "$work"' EXIT
 [ "$(id -u)" -eq 0 ] || { echo "skipped: the host name and file order variations take root"; exit 77; }
 
 copy_source_tree "$source_dir" "$work/varnok"
-build='DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage --build=binary --no-sign'
+build='DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage --build=binary --no-sign --build-profiles=nocheck'
 artifacts='../*.deb'
-qt=$("$source_dir/scripts/qt-windows" --prefix 2>/dev/null) && [ -f "$qt/built-by-varnok" ] || qt=
+qt=$("$source_dir/scripts/qt-windows" --built 2>/dev/null) || qt=
 if [ -n "$qt" ]; then
-    build="VARNOK_QT_WINDOWS_PREFIX=$qt $build --build-profiles=pkg.varnok.windows"
+    build="VARNOK_QT_WINDOWS_PREFIX=$qt ${build%nocheck}pkg.varnok.windows,nocheck"
     artifacts='../*.deb ../*.zip'
 else
     echo "Qt for Windows is not built (scripts/deps windows): only the Debian package is compared"
