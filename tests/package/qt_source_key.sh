@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/qt-windows serves a Qt only to the source it was built from: its place in the cache
 # follows the bytes of the .dsc and of every file the .dsc names, not the version they claim
-# or the folder they are in. A source that Debian's keyring does not vouch for is refused
+# or the folder they are in. A source that Debian's signed index does not name is refused
 # before anything is built or kept, so verifying someone else's release leaves the cache as it
 # was for the next release. The sources here are small stand-ins; no Qt is built.
 # Usage: qt_source_key.sh SOURCE_DIR
@@ -45,9 +45,11 @@ grep -q "qt6-base_6.4.2+dfsg.orig.tar.xz, which qt6-base_6.4.2+dfsg-10.dsc names
 b=$(prefix_of "$work/b")
 mkdir -p "$b"
 echo "built from source b" >"$b/built-by-varnok"
-(cd "$VARNOK_CACHE" && find . | sort) >"$work/before"
-"$qt_windows" --dsc "$work/a/qt6-base_6.4.2+dfsg-10.dsc" >"$work/a.log" 2>&1 && fail "source a, unsigned, was taken: $(cat "$work/a.log")"
+# What the cache holds but the index of Debian's sources, which the check reads.
+cached() { (cd "$VARNOK_CACHE" && find . -path ./apt -prune -o -print | sort); }
+cached >"$work/before"
+"$qt_windows" --dsc "$work/a/qt6-base_6.4.2+dfsg-10.dsc" >"$work/a.log" 2>&1 && fail "source a, which Debian did not publish, was taken: $(cat "$work/a.log")"
 grep -q "$b" "$work/a.log" && fail "the Qt of source b was given for source a"
-grep -q "is not a source package as Debian published it" "$work/a.log" || fail "an unsigned source was not refused: $(cat "$work/a.log")"
-(cd "$VARNOK_CACHE" && find . | sort) | diff "$work/before" - || fail "refusing a source changed the cache"
-echo "an unsigned source is refused, nothing built or kept, and another source's Qt not served"
+grep -q "is not a source package as Debian published it" "$work/a.log" || fail "a source Debian did not publish was not refused: $(cat "$work/a.log")"
+cached | diff "$work/before" - || fail "refusing a source changed the cache"
+echo "a source Debian did not publish is refused, nothing built or kept, and another source's Qt not served"
