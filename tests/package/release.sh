@@ -239,7 +239,8 @@ other_file_system() {
     local dir
     for dir in "${TMPDIR:-/tmp}" /tmp /dev/shm /var/tmp; do
         [ -d "$dir" ] && [ -w "$dir" ] && [ "$(stat -f -c %T "$dir")" != "$(stat -f -c %T "$work")" ] &&
-            [ "$(df --output=avail -k "$dir" | tail -n 1)" -gt 2000000 ] && mktemp -d "$dir/varnok-verify.XXXX" && return
+            [ "$(df --output=avail -k "$dir" | tail -n 1)" -gt 2000000 ] && dir=$(mktemp -d "$dir/varnok-verify.XXXX") &&
+            chmod 755 "$dir" && echo "$dir" && return
     done
     return 1
 }
