@@ -17,7 +17,12 @@ sed 's/^Build-Depends: /Build-Depends: varnok-test-only-missing <pkg.varnok.chec
     "$1/debian/control" >"$work/tree/debian/control"
 grep -q varnok-test-only-missing "$work/tree/debian/control" || fail "the fixture's control names no missing package"
 # As a user who is not root and has no sudo.
-if [ "$(id -u)" -eq 0 ]; then as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work"); else as_user=(env); fi
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work")
+    "${as_user[@]}" true 2>/dev/null || { echo "skipped: no user but root can run a program here (its / is closed to them)"; exit 77; }
+else
+    as_user=(env)
+fi
 
 while read -r sets missing; do
     [ "$sets" != - ] || sets=
