@@ -74,6 +74,10 @@ protected:
         case QEvent::KeyPress:
             return watched->isWidgetType() &&
                    Bar->Key(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        case QEvent::MouseButtonPress:
+            if (watched->isWidgetType())
+                Bar->Clicked(static_cast<QWidget *>(watched));
+            return false;
         default:
             return false;
         }
@@ -138,6 +142,16 @@ bool TMainMenu::Key(QWidget *target, QKeyEvent *event)
     if (press)
         item->trigger();
     return true;
+}
+
+void TMainMenu::Clicked(QWidget *target)
+{
+    // Only while the keyboard is on the bar with no menu open: an open menu closes on a click
+    // outside it by itself, and leaves the bar to the keyboard.
+    if (target->window() != window() || target == this || !hasFocus() || QApplication::activePopupWidget())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QMenuBar::keyPressEvent(&escape);
 }
 
 void TMainMenu::FocusBar()

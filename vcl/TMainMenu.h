@@ -32,6 +32,9 @@ using TMenuItem = QAction;
 //   one kind: with a screen reader, Qt's bridge to it holds each key back until the reader
 //   has seen it and then posts a copy, which QMenuBar takes for Alt pressed again. On a
 //   busy machine the copies come after Alt is released, and turned the bar off again.
+// - A click elsewhere in the window, while the keyboard is on the bar, leaves the bar as Esc
+//   does: the focus goes back to the control that had it, and the bar is drawn as before.
+//   Qt's bar keeps the keyboard until a click gives the focus to a control.
 //
 // The bar is drawn in the menus' font, as its drop-downs are (FontPolicy gives it), not in the
 // window's font, which Qt would hand down to it as to any child.
@@ -52,4 +55,5 @@ private:
     friend class TKeys;
     bool Key(QWidget *target, QKeyEvent *event);
     void FocusBar();
+    void Clicked(QWidget *target);
 };

@@ -94,6 +94,12 @@ bool PaintsCaption(const QPainter *painter)
            qobject_cast<const TLabel *>(control);
 }
 
+// Whether the style draws a menu bar's entry only while its menu is open: Fusion's look.
+bool DrawsOnlyOpenEntries(const QStyle *style)
+{
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 #ifdef Q_OS_WIN
 // A tick in a box's indicator, in a colour: two strokes, as the theme draws an enabled box's.
 // Drawn here, not taken from the theme: drawn into an image, the theme's indicator came out
@@ -130,6 +136,22 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     }
 #endif
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void TStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const
+{
+    // The keyboard is on the entry when the bar has the focus, which it takes for the keys.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&
+        widget && widget->hasFocus() && DrawsOnlyOpenEntries(baseStyle())) {
+        if (const auto *entry = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem open = *entry;
+            open.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &open, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 QIcon TStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

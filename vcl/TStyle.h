@@ -14,6 +14,11 @@
 //
 // Controls' captions are drawn through CaptionFont where FontPolicy says it draws them.
 //
+// The menu bar's entry the keyboard is on (F10, or Alt alone) is drawn as the style draws the
+// entry of an open menu, where the style draws a bar's entry only while its menu is open, as
+// Fusion does: Qt's menu bar would then show nothing of where the keyboard is. Styles that
+// draw it (Windows' own, which outlines it) keep their look.
+//
 // Under Wine a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
 // one's at 120 dpi. There the tick is drawn here, in the colour of disabled text. Windows'
 // own theme draws it grey itself.
@@ -25,6 +30,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 };
