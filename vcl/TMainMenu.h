@@ -22,10 +22,8 @@ using TMenuItem = QAction;
 //   the bar refuses such claims for its items' shortcuts, and Qt's shortcut map then runs
 //   the item.
 // - A shortcut follows the key where no Latin layout is configured at all (Russian alone):
-//   Ctrl and the key that types A in a US layout is Ctrl+A. Qt matches the letter typed, and
-//   finds the Latin one itself only where a Latin layout is configured beside the other (as
-//   us,ru): with none, no shortcut would match. The us,ru case is tested to guard that the
-//   bridge leaves Qt's own finding alone.
+//   Ctrl and the key that types A in a US layout is Ctrl+A (LatinKey). The us,ru case is
+//   tested to guard that the bridge leaves Qt's own finding alone.
 // - Alt pressed and released alone, or F10, puts the focus on the bar, its first entry
 //   highlighted; arrows move, Enter chooses, Esc leaves. Qt has no F10, and the Alt it has
 //   needs QMenuBar's own event filter, which a subclass must hand every event on to, but
