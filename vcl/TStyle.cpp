@@ -94,8 +94,8 @@ bool PaintsCaption(const QPainter *painter)
            qobject_cast<const TLabel *>(control);
 }
 
-// Whether the style draws a menu bar's entry only while its menu is open: Fusion's look.
-bool DrawsOnlyOpenEntries(const QStyle *style)
+// Fusion draws a menu bar's entry only while its menu is open, and a line under the bar.
+bool IsFusion(const QStyle *style)
 {
     return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
@@ -141,9 +141,10 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
 void TStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                          const QWidget *widget) const
 {
+    const bool fusion = IsFusion(baseStyle());
     // The keyboard is on the entry when the bar has the focus, which it takes for the keys.
     if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&
-        widget && widget->hasFocus() && DrawsOnlyOpenEntries(baseStyle())) {
+        widget && widget->hasFocus() && fusion) {
         if (const auto *entry = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
             QStyleOptionMenuItem open = *entry;
             open.state |= State_Sunken;
@@ -152,6 +153,21 @@ void TStyle::drawControl(ControlElement element, const QStyleOption *option, QPa
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+    const bool open = (option->state & State_Selected) && (option->state & State_Sunken);
+    if (fusion && (element == CE_MenuBarEmptyArea || (element == CE_MenuBarItem && !open)))
+        DrawBarLine(option, painter, widget);
+}
+
+void TStyle::DrawBarLine(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    // Fusion's line runs from the first column of its rectangle to the last; a pixel on past
+    // that, where the painter's clip ends it, it reaches the rectangle's end on the screen.
+    QStyleOptionMenuItem line;
+    line.palette = option->palette;
+    line.state = State_None;
+    line.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    line.rect = QRect(option->rect.left(), option->rect.bottom(), option->rect.width() + 1, 1);
+    QProxyStyle::drawControl(CE_MenuBarEmptyArea, &line, painter, widget);
 }
 
 QIcon TStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
