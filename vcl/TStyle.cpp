@@ -10,6 +10,7 @@
 #include "TLabel.h"
 #include "Wine.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPaintEngine>
@@ -19,6 +20,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -100,6 +102,24 @@ bool IsFusion(const QStyle *style)
     return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
+// A box's focus frame, laid around its caption as Qt measures it in the box's font, widened to
+// hold the caption as drawItemText draws it in its look.
+QRect AroundDrawnCaption(QRect frame, const QCheckBox &box)
+{
+    const QString caption = box.text();
+    const qreal scale = box.devicePixelRatioF();
+    const FontPolicy::TLook look = FontPolicy::For(FontPolicy::TRole::Caption, box.font(), scale);
+    const int wider = int(
+        std::ceil(FontPolicy::Width(look, scale, caption) - box.fontMetrics().horizontalAdvance(caption)));
+    if (caption.isEmpty() || wider <= 0)
+        return frame;
+    if (box.layoutDirection() == Qt::RightToLeft)
+        frame.setLeft(frame.left() - wider);
+    else
+        frame.setRight(frame.right() + wider);
+    return frame.intersected(box.rect());
+}
+
 #ifdef Q_OS_WIN
 // A tick in a box's indicator, in a colour: two strokes, as the theme draws an enabled box's.
 // Drawn here, not taken from the theme: drawn into an image, the theme's indicator came out
@@ -135,6 +155,14 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
         return;
     }
 #endif
+    const auto *box = qobject_cast<const TCheckBox *>(widget);
+    if (element == PE_FrameFocusRect && box) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(*option);
+        frame.rect = AroundDrawnCaption(option->rect, *box);
+        QProxyStyle::drawPrimitive(element, &frame, painter, widget);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 

@@ -24,6 +24,10 @@
 // of each one's end at 150 % and 200 %, leaving gaps where the entries meet and at the
 // window's right edge.
 //
+// A box's focus frame holds its caption as drawn in its look: Qt lays it around the caption as
+// measured in the box's font, and under Wine at 120 dpi, where the look-alike's 16-pixel
+// bitmaps draw it wider, the frame cut through its last letter.
+//
 // Under Wine a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
 // one's at 120 dpi. There the tick is drawn here, in the colour of disabled text. Windows'
 // own theme draws it grey itself.

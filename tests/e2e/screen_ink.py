@@ -312,12 +312,15 @@ def first_column(picture, origin, place, scale, selected):
 def bar_line(picture, scale):
     """The line under the menu bar: its row and the columns of it not in its colour, or None
     where the bar's lowest rows (two pixels at 100 %) hold none: a row most of whose pixels are
-    of one colour other than the bar's ground."""
+    of one colour, neither the bar's ground nor the client area's (where the client area
+    starts a row higher than laid out, as under Wine at 120 dpi, or the bar is of another
+    colour than the window, as in Windows' theme)."""
     top = client_of(picture, "main", scale)[1]
-    ground = Counter(picture.rgb(x, y) for y in range(top) for x in range(picture.width)).most_common(1)[0][0]
+    common = lambda rows: Counter(picture.rgb(x, y) for y in rows for x in range(picture.width)).most_common(1)[0][0]
+    grounds = (common(range(top)), common(range(top, picture.height)))
     for y in range(top - 1, max(-1, top - 1 - round(2 * scale)), -1):
         colour, count = Counter(picture.rgb(x, y) for x in range(picture.width)).most_common(1)[0]
-        if colour != ground and count > picture.width / 2:
+        if colour not in grounds and count > picture.width / 2:
             return y, [x for x in range(picture.width) if picture.rgb(x, y) != colour]
     return None
 
