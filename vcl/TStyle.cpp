@@ -104,10 +104,9 @@ bool IsFusion(const QStyle *style)
 
 // A box's focus frame, laid around its caption as Qt measures it in the box's font, widened to
 // hold the caption as drawItemText draws it in its look.
-QRect AroundDrawnCaption(QRect frame, const QCheckBox &box)
+QRect AroundDrawnCaption(QRect frame, const QCheckBox &box, qreal scale)
 {
     const QString caption = box.text();
-    const qreal scale = box.devicePixelRatioF();
     const FontPolicy::TLook look = FontPolicy::For(FontPolicy::TRole::Caption, box.font(), scale);
     const int wider = int(
         std::ceil(FontPolicy::Width(look, scale, caption) - box.fontMetrics().horizontalAdvance(caption)));
@@ -159,7 +158,7 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     if (element == PE_FrameFocusRect && box) {
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(*option);
-        frame.rect = AroundDrawnCaption(option->rect, *box);
+        frame.rect = AroundDrawnCaption(option->rect, *box, PaintedScale(painter));
         QProxyStyle::drawPrimitive(element, &frame, painter, widget);
         return;
     }
