@@ -18,34 +18,78 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <vector>
 
 namespace {
 
 QtMessageHandler DefaultHandler = nullptr;
 
+// The program's name as the user started it, for its own messages before Qt knows it.
+const char *StartedAs = "varnok";
+
+// What Qt says while it opens the display, held back: where the display cannot be opened, Qt
+// first warns that its platform plugin "could not be loaded even though it was found", which
+// sends the user looking for a broken install, before the fatal message the program answers
+// with its own. Said as usual once the display is open.
+struct THeldMessage {
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
+};
+std::vector<THeldMessage> &HeldMessages()
+{
+    static std::vector<THeldMessage> held;
+    return held;
+}
+
+[[noreturn]] void NoDisplay(const QByteArray &display)
+{
+    if (display.isEmpty())
+        std::fprintf(stderr,
+                     "%s: no display to open the window on: DISPLAY is not set. "
+                     "Start it from a desktop session.\n",
+                     StartedAs);
+    else
+        std::fprintf(stderr, "%s: cannot open the window on display '%s'.\n", StartedAs, display.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // While the display is being opened a fatal message means there is no display to use.
 void StartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        if (DefaultHandler)
-            DefaultHandler(type, context, message);
+        HeldMessages().push_back({type, QByteArray(context.category), message});
         return;
     }
     const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (display.isEmpty() && wayland.isEmpty() && platform.isEmpty())
-        std::fprintf(stderr,
-                     "%s: no display to open the window on: DISPLAY is not set. "
-                     "Start it from a desktop session.\n",
-                     qPrintable(QCoreApplication::applicationName()));
-    else
-        std::fprintf(stderr, "%s: cannot open the window on display '%s': %s\n",
-                     qPrintable(QCoreApplication::applicationName()),
-                     (display.isEmpty() ? wayland : display).constData(), qPrintable(message));
-    std::fflush(stderr);
-    std::_Exit(1);
+    NoDisplay(display.isEmpty() ? qgetenv("WAYLAND_DISPLAY") : display);
+}
+
+void SayHeldMessages()
+{
+    for (const THeldMessage &held : HeldMessages()) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.Category.constData());
+        if (DefaultHandler)
+            DefaultHandler(held.Type, context, held.Text);
+        else
+            qt_message_output(held.Type, context, held.Text);
+    }
+    HeldMessages().clear();
+}
+
+// Whether the program can know, before Qt tries a platform, that there is no display: on X11
+// and Wayland none is named, nor a platform chosen. Windows always has its desktop.
+bool NoDisplayNamed()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#endif
 }
 
 // The program icon's images, ":/MAINICON/<width>x<height>.png". They are read as PNG, which
@@ -63,6 +107,13 @@ QIcon ProgramIcon()
 
 int &TApplication::BeforeQApplication(char **argv)
 {
+    if (argv && argv[0] && *argv[0])
+        StartedAs = argv[0];
+    for (const char separator : {'/', '\\'})
+        if (const char *slash = std::strrchr(StartedAs, separator))
+            StartedAs = slash + 1;
+    if (NoDisplayNamed())
+        NoDisplay(QByteArray());
     DefaultHandler = qInstallMessageHandler(StartupMessage);
     BeginReadingFontConfiguration();
     return CommandLine::Prepare(argv ? argv[0] : nullptr);
@@ -72,6 +123,7 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(BeforeQApplication(argc > 0 ? argv : nullptr), CommandLine::Arguments())
 {
     qInstallMessageHandler(DefaultHandler);
+    SayHeldMessages();
     setQuitOnLastWindowClosed(false);
     setStyle(new TStyle);
     FinishReadingFontConfiguration();

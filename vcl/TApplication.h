@@ -19,8 +19,11 @@
 //   an application display name, so every window shows exactly its own caption.
 // - An exception that escapes an event handler is shown in an error box and the event loop
 //   goes on; in Qt it would end the program.
-// - With no display to open, it says so on standard error and exits with status 1; Qt would
-//   abort with a core dump and a hint to reinstall.
+// - With no display to open, it says so on standard error, in that one line, and exits with
+//   status 1; Qt would abort with a core dump and a hint to reinstall, after a warning that
+//   its platform plugin could not be loaded. Where no display is named at all that is known
+//   before Qt tries a platform; where the one named cannot be opened, what Qt says meanwhile
+//   is held back, and said only once the display is open.
 // - The program icon is made of the images under the resource folder ":/MAINICON".
 // - The style is the platform's, through TStyle.
 // - Qt is handed a command line of CommandLine's, not the program's.

@@ -4,6 +4,7 @@
 #include "TEdit.h"
 
 #include "FontPolicy.h"
+#include "LatinKey.h"
 #include "TClipboard.h"
 
 #include <QFocusEvent>
@@ -14,6 +15,16 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) { setMaxLength(std::numeric_li
 
 bool TEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int latin = LatinKey::Of(*key);
+        if (latin != Qt::Key_unknown && (key->modifiers() & Qt::ControlModifier)) {
+            QKeyEvent asLatin = LatinKey::AsLatin(*key, latin);
+            const bool handled = QLineEdit::event(&asLatin);
+            event->setAccepted(asLatin.isAccepted());
+            return handled;
+        }
+    }
     const bool handled = QLineEdit::event(event);
     if (event->type() == QEvent::Polish || event->type() == QEvent::ScreenChangeInternal)
         FitFontToScreen();

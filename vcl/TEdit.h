@@ -17,6 +17,10 @@
 //   Qt would draw the windows' font in its 13-pixel bitmaps, unscaled: the code, the
 //   program's one output, small and spread over the scaled box; on Windows with the left
 //   edges of its digits cut off.
+// - Its standard editing keys (copy, cut, paste, undo, select all...) follow the key in any
+//   layout, a Latin-less one included: Ctrl and a letter key is taken by its Latin meaning
+//   (LatinKey), as the menu's shortcuts are, which the menu matches first. Qt's line edit
+//   matches the letter typed, and with Russian alone Ctrl+C and Ctrl+V did nothing.
 // - It holds text of any length. Qt's line edit keeps the first 32,767 characters of what is
 //   typed or pasted and silently drops the rest.
 class TEdit : public QLineEdit {

@@ -64,10 +64,9 @@ void TForm::Loaded()
     move(int(std::lround(FLeft / ratio)), int(std::lround(FTop / ratio)));
 }
 
-bool TForm::FixedSize() const
-{
-    return FBorderStyle == QLatin1String("bsSingle") || FBorderStyle == QLatin1String("bsDialog");
-}
+bool TForm::FixedSize() const { return FBorderStyle == QLatin1String("bsSingle") || Dialog(); }
+
+bool TForm::Dialog() const { return FBorderStyle == QLatin1String("bsDialog"); }
 
 void TForm::ReleaseSizeFor(Qt::WindowStates states)
 {
@@ -95,8 +94,21 @@ void TForm::FitSizeTo(Qt::WindowStates states)
 void TForm::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && FixedSize())
-        FitSizeTo(windowState());
+    if (event->type() != QEvent::WindowStateChange || !FixedSize())
+        return;
+    if (Dialog() && isMaximized())
+        QMetaObject::invokeMethod(this, &TForm::AskNormalState, Qt::QueuedConnection);
+    FitSizeTo(windowState());
+}
+
+void TForm::AskNormalState()
+{
+    // Asked of the window, not the widget: the widget keeps the limits released until the
+    // window system answers, which the widget hears of. Asked once the event that told of the
+    // maximised state is through: Wayland's platform takes that state as the window's only
+    // when it is, and asks for nothing where the state asked is the one it has.
+    if (isMaximized() && windowHandle())
+        windowHandle()->setWindowStates(windowState() & ~(Qt::WindowMaximized | Qt::WindowActive));
 }
 
 void TForm::Show()
@@ -112,7 +124,13 @@ bool TForm::nativeEvent(const QByteArray &eventType, void *message, qintptr *res
 #ifdef Q_OS_WIN
     // The maximise command, from the title bar, the system menu or the window manager under
     // Wine, comes before Windows asks for the size limits: they go now.
+    // A dialog frame refuses the command, which Windows carries out for a window without a
+    // maximise button too, when a shortcut or another program sends it.
     const auto *command = static_cast<const MSG *>(message);
+    if (command->message == WM_SYSCOMMAND && (command->wParam & 0xFFF0) == SC_MAXIMIZE && Dialog()) {
+        *result = 0;
+        return true;
+    }
     if (command->message == WM_SYSCOMMAND && (command->wParam & 0xFFF0) == SC_MAXIMIZE && FixedSize())
         ReleaseSizeFor(Qt::WindowMaximized);
     // A size the system gives the window beyond the form's, as Wine passes on one an X window

@@ -19,7 +19,13 @@
 //   that much taller than ClientHeight.
 // - "bsSingle" and "bsDialog" fix the window's size; "bsDialog" also drops every caption
 //   button but close. Qt windows can be resized unless told otherwise.
-// - a window of fixed size can still be maximised, as Windows allows and as Wayland's title
+// - a dialog frame is never maximised, however that is asked: Qt's own title bar on Wayland
+//   has a maximise button whatever the window's flags, and a window manager or another
+//   program may ask. Qt would fill the screen with it, its content in a corner. Once the
+//   window is maximised it is asked back to its normal state (on Wayland, which holds a
+//   window to the size of the state it answered, at the size given until the answer comes);
+//   Windows' maximise command is refused before it is carried out.
+// - a window of fixed size (but a dialog) can still be maximised, as Windows allows and as Wayland's title
 //   bars offer whatever the window's flags: it then takes the size it is given, its client
 //   area in the corner, and takes its own size again when restored. Qt would keep drawing it
 //   at its fixed size, which Wayland takes for a broken promise and ends the program for;
@@ -73,6 +79,9 @@ private:
     QString FBorderStyle = QStringLiteral("bsSizeable");
 
     bool FixedSize() const;
+    bool Dialog() const;
+    // A dialog frame found maximised asks to be in its normal state again.
+    void AskNormalState();
     // Fixed in the normal state, any size given when maximised or full screen.
     void FitSizeTo(Qt::WindowStates states);
     void ReleaseSizeFor(Qt::WindowStates states);

@@ -3,11 +3,11 @@
 
 #include "TMainMenu.h"
 
+#include "LatinKey.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-
-#include <array>
 
 namespace {
 
@@ -22,40 +22,6 @@ TMenuItem *FindItem(const QList<QAction *> &items, const QKeySequence &shortcut)
         }
     }
     return nullptr;
-}
-
-#ifndef Q_OS_WIN
-bool IsLatinLetter(int key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
-
-// The letter keys of the PC keyboard by their X11 and Wayland key codes, as a US layout
-// letters them: the letter such a key stands for in a layout without Latin letters, as the
-// layout's virtual keys do on Windows.
-struct TLetterKey {
-    quint32 Code;
-    char Letter;
-};
-constexpr std::array<TLetterKey, 26> LetterKeys{{
-    {24, 'Q'}, {25, 'W'}, {26, 'E'}, {27, 'R'}, {28, 'T'}, {29, 'Y'}, {30, 'U'}, {31, 'I'}, {32, 'O'},
-    {33, 'P'}, {38, 'A'}, {39, 'S'}, {40, 'D'}, {41, 'F'}, {42, 'G'}, {43, 'H'}, {44, 'J'}, {45, 'K'},
-    {46, 'L'}, {52, 'Z'}, {53, 'X'}, {54, 'C'}, {55, 'V'}, {56, 'B'}, {57, 'N'}, {58, 'M'},
-}};
-#endif
-
-// The Latin letter key this key event stands for when its layout types no Latin letter on
-// it; Qt::Key_unknown when it types one, or is no letter key. Qt on Windows already names a
-// Ctrl combination by its virtual key.
-int LatinKeyOf([[maybe_unused]] const QKeyEvent &event)
-{
-#ifdef Q_OS_WIN
-    return Qt::Key_unknown;
-#else
-    if (IsLatinLetter(event.key()) || !QChar::isLetter(char32_t(event.key())))
-        return Qt::Key_unknown;
-    for (const TLetterKey &key : LetterKeys)
-        if (key.Code == event.nativeScanCode())
-            return key.Letter;
-    return Qt::Key_unknown;
-#endif
 }
 
 } // namespace
@@ -74,6 +40,10 @@ protected:
         case QEvent::KeyPress:
             return watched->isWidgetType() &&
                    Bar->Key(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
+        case QEvent::MouseButtonPress:
+            if (watched->isWidgetType())
+                Bar->Clicked(static_cast<QWidget *>(watched));
+            return false;
         default:
             return false;
         }
@@ -127,7 +97,7 @@ bool TMainMenu::Key(QWidget *target, QKeyEvent *event)
         event->ignore();
         return true;
     }
-    const int latin = LatinKeyOf(*event);
+    const int latin = LatinKey::Of(*event);
     TMenuItem *item =
         latin == Qt::Key_unknown ? nullptr : ItemFor(QKeySequence(event->modifiers() | Qt::Key(latin)));
     if (!item || !item->isEnabled())
@@ -138,6 +108,16 @@ bool TMainMenu::Key(QWidget *target, QKeyEvent *event)
     if (press)
         item->trigger();
     return true;
+}
+
+void TMainMenu::Clicked(QWidget *target)
+{
+    // Only while the keyboard is on the bar with no menu open: an open menu closes on a click
+    // outside it by itself, and leaves the bar to the keyboard.
+    if (target->window() != window() || target == this || !hasFocus() || QApplication::activePopupWidget())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QMenuBar::keyPressEvent(&escape);
 }
 
 void TMainMenu::FocusBar()

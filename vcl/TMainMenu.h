@@ -22,16 +22,17 @@ using TMenuItem = QAction;
 //   the bar refuses such claims for its items' shortcuts, and Qt's shortcut map then runs
 //   the item.
 // - A shortcut follows the key where no Latin layout is configured at all (Russian alone):
-//   Ctrl and the key that types A in a US layout is Ctrl+A. Qt matches the letter typed, and
-//   finds the Latin one itself only where a Latin layout is configured beside the other (as
-//   us,ru): with none, no shortcut would match. The us,ru case is tested to guard that the
-//   bridge leaves Qt's own finding alone.
+//   Ctrl and the key that types A in a US layout is Ctrl+A (LatinKey). The us,ru case is
+//   tested to guard that the bridge leaves Qt's own finding alone.
 // - Alt pressed and released alone, or F10, puts the focus on the bar, its first entry
 //   highlighted; arrows move, Enter chooses, Esc leaves. Qt has no F10, and the Alt it has
 //   needs QMenuBar's own event filter, which a subclass must hand every event on to, but
 //   one kind: with a screen reader, Qt's bridge to it holds each key back until the reader
 //   has seen it and then posts a copy, which QMenuBar takes for Alt pressed again. On a
 //   busy machine the copies come after Alt is released, and turned the bar off again.
+// - A click elsewhere in the window, while the keyboard is on the bar, leaves the bar as Esc
+//   does: the focus goes back to the control that had it, and the bar is drawn as before.
+//   Qt's bar keeps the keyboard until a click gives the focus to a control.
 //
 // The bar is drawn in the menus' font, as its drop-downs are (FontPolicy gives it), not in the
 // window's font, which Qt would hand down to it as to any child.
@@ -52,4 +53,5 @@ private:
     friend class TKeys;
     bool Key(QWidget *target, QKeyEvent *event);
     void FocusBar();
+    void Clicked(QWidget *target);
 };

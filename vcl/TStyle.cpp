@@ -10,6 +10,7 @@
 #include "TLabel.h"
 #include "Wine.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPaintEngine>
@@ -19,6 +20,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -94,6 +96,29 @@ bool PaintsCaption(const QPainter *painter)
            qobject_cast<const TLabel *>(control);
 }
 
+// Fusion draws a menu bar's entry only while its menu is open, and a line under the bar.
+bool IsFusion(const QStyle *style)
+{
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// A box's focus frame, laid around its caption as Qt measures it in the box's font, widened to
+// hold the caption as drawItemText draws it in its look.
+QRect AroundDrawnCaption(QRect frame, const QCheckBox &box, qreal scale)
+{
+    const QString caption = box.text();
+    const FontPolicy::TLook look = FontPolicy::For(FontPolicy::TRole::Caption, box.font(), scale);
+    const int wider = int(
+        std::ceil(FontPolicy::Width(look, scale, caption) - box.fontMetrics().horizontalAdvance(caption)));
+    if (caption.isEmpty() || wider <= 0)
+        return frame;
+    if (box.layoutDirection() == Qt::RightToLeft)
+        frame.setLeft(frame.left() - wider);
+    else
+        frame.setRight(frame.right() + wider);
+    return frame.intersected(box.rect());
+}
+
 #ifdef Q_OS_WIN
 // A tick in a box's indicator, in a colour: two strokes, as the theme draws an enabled box's.
 // Drawn here, not taken from the theme: drawn into an image, the theme's indicator came out
@@ -129,7 +154,47 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
         return;
     }
 #endif
+    const auto *box = qobject_cast<const TCheckBox *>(widget);
+    if (element == PE_FrameFocusRect && box) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(*option);
+        frame.rect = AroundDrawnCaption(option->rect, *box, PaintedScale(painter));
+        QProxyStyle::drawPrimitive(element, &frame, painter, widget);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void TStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                         const QWidget *widget) const
+{
+    const bool fusion = IsFusion(baseStyle());
+    // The keyboard is on the entry when the bar has the focus, which it takes for the keys.
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken) &&
+        widget && widget->hasFocus() && fusion) {
+        if (const auto *entry = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem open = *entry;
+            open.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &open, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const bool open = (option->state & State_Selected) && (option->state & State_Sunken);
+    if (fusion && (element == CE_MenuBarEmptyArea || (element == CE_MenuBarItem && !open)))
+        DrawBarLine(option, painter, widget);
+}
+
+void TStyle::DrawBarLine(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    // Fusion's line runs from the first column of its rectangle to the last; a pixel on past
+    // that, where the painter's clip ends it, it reaches the rectangle's end on the screen.
+    QStyleOptionMenuItem line;
+    line.palette = option->palette;
+    line.state = State_None;
+    line.menuItemType = QStyleOptionMenuItem::EmptyArea;
+    line.rect = QRect(option->rect.left(), option->rect.bottom(), option->rect.width() + 1, 1);
+    QProxyStyle::drawControl(CE_MenuBarEmptyArea, &line, painter, widget);
 }
 
 QIcon TStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

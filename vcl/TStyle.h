@@ -14,6 +14,20 @@
 //
 // Controls' captions are drawn through CaptionFont where FontPolicy says it draws them.
 //
+// The menu bar's entry the keyboard is on (F10, or Alt alone) is drawn as the style draws the
+// entry of an open menu, where the style draws a bar's entry only while its menu is open, as
+// Fusion does: Qt's menu bar would then show nothing of where the keyboard is. Styles that
+// draw it (Windows' own, which outlines it) keep their look.
+//
+// Fusion's line under the menu bar is whole at every scale: drawn by each entry and by the
+// bar's empty rest from its first logical pixel to its last, it stopped a screen pixel short
+// of each one's end at 150 % and 200 %, leaving gaps where the entries meet and at the
+// window's right edge.
+//
+// A box's focus frame holds its caption as drawn in its look: Qt lays it around the caption as
+// measured in the box's font, and under Wine at 120 dpi, where the look-alike's 16-pixel
+// bitmaps draw it wider, the frame cut through its last letter.
+//
 // Under Wine a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
 // one's at 120 dpi. There the tick is drawn here, in the colour of disabled text. Windows'
 // own theme draws it grey itself.
@@ -25,6 +39,12 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+private:
+    // The line under the menu bar along the bottom of an entry's or the empty rest's rectangle.
+    void DrawBarLine(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 };

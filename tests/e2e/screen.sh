@@ -7,7 +7,8 @@
 # code box; both windows are captured as the screen shows them once they have settled, the
 # main window's captions with another program's window active, so that no focus frame or
 # cursor is drawn on them. screen_ink.py then measures every text's ink
-# against its ink at 100 %. Both windows must also appear at the same place of the screen at
+# against its ink at 100 %, the line under the menu bar is held whole, and the focus frame
+# the window starts with on "Бензопила" clear of its caption. Both windows must also appear at the same place of the screen at
 # every scale. The menu "Меню" is opened and captured too, to see what face menus are drawn in.
 # Usage: screen.sh PROGRAM SCALE...   (the first SCALE is the 100 % one the others are held to)
 #   SCALE is "plain" (the screen as it is), "factor:F" (Qt's QT_SCALE_FACTOR), "xft:DPI" (the
@@ -99,6 +100,7 @@ run_at() {
     main=$(find_window "$main_title")
     places+=("$name-main $(place_of "$main")")
     activate "$main"
+    capture "$main" "$name-main-start" main >/dev/null # the focus frame on "Бензопила", as started
     press ctrl+a $(printf 'Tab %.0s' $(seq 13)) space # every weapon, then "Код"
     press F10 Right Return                            # "Авторы"
     authors=$(find_window "$authors_title")

@@ -16,10 +16,14 @@ disabled box's tick must be there, whole, and grey: lighter than an enabled box'
 program runs as on Windows itself under Wine (VARNOK_TEST_AS_WINDOWS=1), the tick is the
 theme's, whatever it draws, and must only be there. A selected
 code must be drawn whole on its highlight: its first column where the same code unselected has it
-("8716", whose "8" without its first column reads "3").
+("8716", whose "8" without its first column reads "3"). The line under the menu bar, where the
+style draws one, must be whole: every column of it, from the window's left edge to its right,
+in the line's colour. The focus frame the window starts with, on the first box, must be clear
+of its caption's ink: none of the frame's pixels within the box that holds the ink.
 
 Usage: screen_ink.py measure FOLDER REFERENCE SCALE-NAME=FACTOR...
-         FOLDER holds NAME-main-code.xwd, NAME-main-typed.xwd, NAME-main-selected.xwd (the
+         FOLDER holds NAME-main-start.xwd (the window as it starts, active, its first box
+         focused), NAME-main-code.xwd, NAME-main-typed.xwd, NAME-main-selected.xwd (the
          typed code selected), NAME-authors.xwd, NAME-menu.xwd (the menu "Меню" open) and
          NAME-design (what design-widths says there) for every scale name; REFERENCE is the
          name of the 100 % captures ("dpi-96" for a Windows program, its scales set as
@@ -56,7 +60,7 @@ FEET = 0.25
 # worst figure drawn well, and the mildest fault's 1.9 times the limit. At 100 % the letters
 # are hinted across by design.
 PLACEMENT = 0.019
-CAPTURES = ("main-code", "main-selected", "main-typed", "authors", "menu")
+CAPTURES = ("main-start", "main-code", "main-selected", "main-typed", "authors", "menu")
 # Boxes ticked and disabled ("Нож", "Кольт") beside boxes ticked and enabled, as the computed
 # code leaves them: the box under each. By where their indicator is: x, y in the client area at
 # 100 %.
@@ -305,6 +309,40 @@ def first_column(picture, origin, place, scale, selected):
     return columns[0] - start if columns else None
 
 
+def bar_line(picture, scale):
+    """The line under the menu bar: its row and the columns of it not in its colour, or None
+    where the bar's lowest rows (two pixels at 100 %) hold none: a row most of whose pixels are
+    of one colour, neither the bar's ground nor the client area's (where the client area
+    starts a row higher than laid out, as under Wine at 120 dpi, or the bar is of another
+    colour than the window, as in Windows' theme)."""
+    top = client_of(picture, "main", scale)[1]
+    common = lambda rows: Counter(picture.rgb(x, y) for y in rows for x in range(picture.width)).most_common(1)[0][0]
+    grounds = (common(range(top)), common(range(top, picture.height)))
+    for y in range(top - 1, max(-1, top - 1 - round(2 * scale)), -1):
+        colour, count = Counter(picture.rgb(x, y) for x in range(picture.width)).most_common(1)[0]
+        if colour not in grounds and count > picture.width / 2:
+            return y, [x for x in range(picture.width) if picture.rgb(x, y) != colour]
+    return None
+
+
+def focus_frame(start, code, scale):
+    """Of the first box's focus frame, as the window starts with it: how many of its pixels
+    there are, and how many of them are within the box that holds its caption's ink. The frame
+    is what the window as started shows around the caption and the window later, inactive,
+    does not."""
+    box = BOXES[0]
+    origin = client_of(code, "main", scale)
+    x0, y0, x1, y1 = screen_box(code, origin, (box.x + 14, box.y, box.width - 14, box.height), scale)
+    ink = ink_box(code, origin, weapon(box).place, scale, "dark")
+    ink_x0 = screen_box(code, origin, weapon(box).place, scale)[0] + ink.left
+    ground = ground_grey(code, (x0, y0, x1, y1))
+    rows = [y for y in range(y0, y1) if any(sum(code.rgb(x, y)) / 3 < ground - 40
+                                             for x in range(ink_x0, ink_x0 + ink.width))]
+    frame = [(x, y) for y in range(y0, y1) for x in range(x0, x1) if start.rgb(x, y) != code.rgb(x, y)]
+    inside = [(x, y) for x, y in frame if ink_x0 <= x < ink_x0 + ink.width and rows[0] <= y <= rows[-1]]
+    return len(frame), inside
+
+
 def fingerprint(path, window, scale):
     picture = Picture.read(path)
     scale = float(scale)
@@ -401,6 +439,19 @@ def measure(folder, reference, *scales):
             report(ours,
                    f"{name}: '{disabled}', disabled, has a whole grey tick: {tick} pixels at darkest {grey}, where "
                    f"'{enabled}', enabled, has {whole} at darkest {black}")
+        line = bar_line(computed, scale)
+        if line is None:
+            report(bar_line(pictures[(reference, "main-code")], factors[reference]) is None,
+                   f"{name}: no line under the menu bar, as at 100 %")
+        else:
+            row, gaps = line
+            report(not gaps, f"{name}: the line under the menu bar, at row {row}, is whole"
+                   + (f": {len(gaps)} of its {computed.width} columns are not in its colour, the first {gaps[:6]}"
+                      if gaps else f" across its {computed.width} columns"))
+        pixels, crossed = focus_frame(pictures[(name, "main-start")], computed, scale)
+        report(not crossed, f"{name}: the focus frame on '{BOXES[0].text}' ({pixels} pixels) is clear of its "
+               f"caption's ink" + (f": {len(crossed)} of its pixels are within the ink's box, the first at "
+                                   f"{crossed[0]}" if crossed else ""))
         code = next(text for text in TEXTS if text.name.startswith("the typed code"))
         starts = [first_column(pictures[(name, capture)], client_of(pictures[(name, capture)], "main", scale),
                                code.place, scale, selected) for capture, selected in (("main-typed", False),

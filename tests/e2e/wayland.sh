@@ -5,9 +5,11 @@
 # which gives it a seat for real input, with XWayland beside it. Started as a desktop starts
 # it, the program runs through XWayland and asks for its laid-out place; with
 # QT_QPA_PLATFORM=wayland it runs natively. Either way: "Бензопила" and "Лазер" ticked by
-# keyboard, "Код", Shift+Tab, "Буфер": the Wayland clipboard holds 2560. Then the windows are
-# maximised with their title bars' buttons and restored, and the program goes on; Ctrl+Q
-# ends it with status 0.
+# keyboard, "Код", Shift+Tab, "Буфер": the Wayland clipboard holds 2560. Then the main window
+# is maximised with its title bar's button and restored, and the program goes on. The authors
+# window, a dialog, is never maximised: natively, where Qt draws its title bar with a maximise
+# button all the same, that button leaves it where it is, at its size. Ctrl+Q ends the program
+# with status 0.
 # Usage: wayland.sh PROGRAM xwayland|native
 set -uo pipefail
 source "$(dirname "$0")/../desktop.sh"
@@ -67,7 +69,8 @@ not_on_weston() { ! weston_shows "$1"; }
 has_x11_focus() { [ "$(DISPLAY=$xwayland xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 
 if [ "$mode" = native ]; then
-    QT_QPA_PLATFORM=wayland DISPLAY=$xwayland "$program" >"$work/program.log" 2>&1 &
+    # Qt says which states Weston gave the windows, for the dialog's to be read.
+    QT_LOGGING_RULES=qt.qpa.wayland.debug=true QT_QPA_PLATFORM=wayland DISPLAY=$xwayland "$program" >"$work/program.log" 2>&1 &
 else
     env -u QT_QPA_PLATFORM DISPLAY=$xwayland "$program" >"$work/program.log" 2>&1 &
 fi
@@ -124,8 +127,24 @@ maximise_and_restore "$main_title"
 read -r x1 y1 _ y2 <<<"$(place_on_weston "$main_title")"
 menu=$((y2 - y1 - main_client_height))
 click_on_weston $((x1 + 70)) $((y1 + menu / 2)) # "Авторы"
-# Weston's own title bar offers a dialog no maximise button; the one Qt draws always does.
-if [ "$mode" = native ]; then maximise_and_restore "$authors_title"; else wait_for_window "$authors_title" >/dev/null; fi
+# Weston's own title bar offers a dialog no maximise button; the one Qt draws always does, and
+# there Weston answers the button with the maximised state, which the dialog asks back from.
+# Its place afterwards is the one it had, once it has settled: the same for 0.3 s.
+settled_at() {
+    weston_shows "$1" && [ "$place" = "$2" ] || return 1
+    sleep 0.3
+    weston_shows "$1" && [ "$place" = "$2" ]
+}
+authors=$(wait_for_window "$authors_title")
+if [ "$mode" = native ]; then
+    click_on_weston $(maximise_button "$authors")
+    wait_for 10 grep -q 'Applied pending xdg_toplevel configure event:.*WindowMaximized' "$work/program.log" ||
+        fail "Weston did not answer the dialog's maximise button"
+    wait_for 10 settled_at "$authors_title" "$authors" ||
+        fail "the dialog's maximise button left '$authors_title' at $place, not at $authors"
+    ended "$app_pid" && fail "the dialog's maximise button ended the program"
+    echo "'$authors_title' at $authors, maximise asked and answered, back at $place"
+fi
 
 click_on_weston $((x1 + 250)) $((y1 + menu / 2)) # the main window, on its menu bar past the entries
 wait_keyboard_on "$x11_window"
@@ -135,4 +154,4 @@ wait_for 10 not_on_weston "$main_title" ||
     fail "Ctrl+Q did not close the program's window in 10 s: it is still shown, at $place$([ -s "$work/program.log" ] &&
         echo "; the program said: $(tail -n 5 "$work/program.log" | paste -sd ';')")"
 expect_exit 0
-echo "PASS ($mode): 2560 on the Wayland clipboard, the windows maximised and restored wherever offered, Ctrl+Q ended the program"
+echo "PASS ($mode): 2560 on the Wayland clipboard, the main window maximised and restored, the dialog never maximised, Ctrl+Q ended the program"

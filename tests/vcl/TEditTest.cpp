@@ -138,6 +138,64 @@ private slots:
         QCOMPARE(ClipboardText(), pasted);
     }
 
+    // Ctrl and a letter key as a Russian layout alone delivers it: the Cyrillic letter the key
+    // types, where it is (its X11 key code), sent as the application sends it: the shortcut
+    // question, then the press. The box "41" with "32" typed after, all of it selected (or
+    // none), the clipboard "8".
+    void EditingKeysFollowTheKeyNotItsLetter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<bool>("selected");
+        // clang-format off
+        QTest::newRow("С where C is: copy") << 0x421 << 54 << "4132" << "4132" << true;
+        QTest::newRow("Ч where X is: cut") << 0x427 << 53 << "" << "4132" << false;
+        QTest::newRow("М where V is: paste") << 0x41c << 55 << "8" << "8" << false;
+        QTest::newRow("Я where Z is: undo") << 0x42f << 52 << "41" << "8" << false;
+        QTest::newRow("Ы where S is: nothing") << 0x42b << 39 << "4132" << "8" << true;
+        QTest::newRow("Ф where A is, nothing selected: select all") << 0x424 << 38 << "4132" << "8" << true;
+        // clang-format on
+    }
+
+    void EditingKeysFollowTheKeyNotItsLetter()
+    {
+        QFETCH(int, key);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        QFETCH(bool, selected);
+        Bench bench;
+        bench.Edit->setFocus();
+        bench.Edit->SetText(QStringLiteral("41"));
+        QTest::keyClicks(bench.Edit, QStringLiteral("32")); // what undo takes back
+        if (QString::fromUtf8(QTest::currentDataTag()).contains(QLatin1String("nothing selected")))
+            bench.Edit->deselect();
+        else
+            bench.Edit->selectAll();
+        PutOnClipboard(QStringLiteral("8"));
+
+        QKeyEvent question(QEvent::ShortcutOverride, key, Qt::ControlModifier, quint32(code), 0, 0);
+        QApplication::sendEvent(bench.Edit, &question);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, quint32(code), 0, 0);
+        QApplication::sendEvent(bench.Edit, &press);
+
+        QCOMPARE(bench.Edit->Text(), text);
+        QCOMPARE(ClipboardText(), clipboard);
+        QCOMPARE(bench.Edit->selectedText(), selected ? bench.Edit->Text() : QString());
+    }
+
+    // The same key without Ctrl types its letter, as the layout says.
+    void LetterKeyAloneTypesItsLetter()
+    {
+        Bench bench;
+        bench.Edit->setFocus();
+        QKeyEvent press(QEvent::KeyPress, 0x424, Qt::NoModifier, 38, 0, 0, QStringLiteral("ф"));
+        QApplication::sendEvent(bench.Edit, &press);
+        QCOMPARE(bench.Edit->Text(), QStringLiteral("ф"));
+    }
+
     void CopyWithoutSelectionCopiesNothing()
     {
         Bench bench;

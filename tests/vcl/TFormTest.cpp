@@ -164,10 +164,8 @@ private slots:
     {
         QTest::addColumn<QString>("borderStyle");
         QTest::addColumn<bool>("throughTheWindow");
-        for (const char *style : {"bsSingle", "bsDialog"}) {
-            QTest::addRow("%s, widget", style) << style << false;
-            QTest::addRow("%s, window", style) << style << true;
-        }
+        QTest::newRow("bsSingle, widget") << "bsSingle" << false;
+        QTest::newRow("bsSingle, window") << "bsSingle" << true;
     }
 
     void FixedSizeWindowTakesTheMaximisedSizeAndComesBack()
@@ -201,6 +199,36 @@ private slots:
         QCOMPARE(form.centralWidget()->geometry(), client);
 
         setStates(Qt::WindowNoState);
+        QTRY_COMPARE(form.size(), own);
+        QTRY_COMPARE(form.windowHandle()->geometry().size(), own);
+        QTRY_COMPARE(form.minimumSize(), own);
+        QTRY_COMPARE(form.maximumSize(), own);
+    }
+
+    // A dialog frame asked to maximise, as by Qt's own title bar on Wayland, which offers it
+    // whatever the flags, or by a window manager: it stays in its normal state at its size.
+    void DialogIsNeverMaximised_data()
+    {
+        QTest::addColumn<bool>("throughTheWindow");
+        QTest::newRow("widget") << false;
+        QTest::newRow("window") << true;
+    }
+
+    void DialogIsNeverMaximised()
+    {
+        QFETCH(bool, throughTheWindow);
+        TSample form(QStringLiteral("bsDialog"), QStringLiteral("MS Sans Serif"), -11, false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize own = form.size();
+        QSignalSpy states(form.windowHandle(), &QWindow::windowStateChanged);
+        if (throughTheWindow)
+            form.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        else
+            form.setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!states.isEmpty());
+        QTRY_VERIFY(!form.isMaximized());
+        QTRY_COMPARE(form.windowHandle()->windowStates(), Qt::WindowNoState);
         QTRY_COMPARE(form.size(), own);
         QTRY_COMPARE(form.windowHandle()->geometry().size(), own);
         QTRY_COMPARE(form.minimumSize(), own);

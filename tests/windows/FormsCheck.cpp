@@ -3,9 +3,11 @@
 
 // Both windows as Windows draws them: at their laid-out places in the screen's pixels, in a
 // sans face of the look-alike's metrics, at their laid-out size in the screen's scaled
-// pixels, and every caption with room for all of its text. Prints what it finds, a line per
-// window and control, and ends with status 1 if anything is off.
-// Usage: forms-check [DPI]   (the dpi Windows is set to; 96 if none is given)
+// pixels, and every caption with room for all of its text. The authors window, a dialog frame,
+// has neither a maximise nor a minimise button, and stays as it is when Windows' maximise
+// command comes all the same (from a shortcut or another program); the main window has one. Prints what it
+// finds, a line per window and control, and ends with status 1 if anything is off. Usage: forms-check [DPI]
+// (the dpi Windows is set to; 96 if none is given)
 #include "LaidOut.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -20,6 +22,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#include <windows.h>
 
 namespace {
 
@@ -78,6 +82,28 @@ void CheckWindow(TForm &form, QSize client, QPoint place, double scale)
     }
 }
 
+bool HasMaximiseButton(TForm &form)
+{
+    return GetWindowLongPtrW(HWND(form.winId()), GWL_STYLE) & WS_MAXIMIZEBOX;
+}
+
+void CheckDialogFrame(TForm &form)
+{
+    const HWND window = HWND(form.winId());
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    Expect(!(style & (WS_MAXIMIZEBOX | WS_MINIMIZEBOX)),
+           QStringLiteral("%1 has no maximise or minimise button").arg(form.windowTitle()));
+    const QSize before = form.size();
+    SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    QCoreApplication::processEvents();
+    Expect(!IsZoomed(window) && !form.isMaximized() && form.size() == before,
+           QStringLiteral("%1, told to maximise, is %2 at %3x%4")
+               .arg(form.windowTitle(),
+                    IsZoomed(window) ? QStringLiteral("maximised") : QStringLiteral("not maximised"))
+               .arg(form.width())
+               .arg(form.height()));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -90,6 +116,8 @@ int main(int argc, char *argv[])
     Form2->Show();
     CheckWindow(*Form1, ClientSize(LaidOutWindow("Form1")), Place(LaidOutWindow("Form1")), scale);
     CheckWindow(*Form2, ClientSize(LaidOutWindow("Form2")), Place(LaidOutWindow("Form2")), scale);
+    Expect(HasMaximiseButton(*Form1), QStringLiteral("%1 has a maximise button").arg(Form1->windowTitle()));
+    CheckDialogFrame(*Form2);
     // The verdict, also as the last line: under Wine the exit status can be lost (forms.sh).
     std::printf("done: %d problems\n", Problems);
     return Problems ? 1 : 0;
