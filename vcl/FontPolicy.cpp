@@ -27,14 +27,15 @@ const QString WindowsFace = QStringLiteral("MS Sans Serif");
 
 // The widgets whose fonts Qt takes from the desktop's settings and that the program shows,
 // by role; nullptr stands for every other widget Qt draws a text in, such as the error box's
-// buttons. It comes last: setting the application's font drops every class's of its own.
+// buttons. It comes first: QApplication::setFont(font) without a class drops every class's
+// font set before it (windows.font-engines sets the menus' apart from the messages').
 struct TSettingsFont {
     const char *WidgetClass;
     TRole Role;
 };
 constexpr TSettingsFont SettingsFonts[] = {
-    {"QMenuBar", TRole::Menu},       {"QMenu", TRole::Menu},        {"QMenuItem", TRole::Menu},
-    {"QMessageBox", TRole::Message}, {"QTipLabel", TRole::Message}, {nullptr, TRole::Message},
+    {nullptr, TRole::Message},  {"QMenuBar", TRole::Menu},       {"QMenu", TRole::Menu},
+    {"QMenuItem", TRole::Menu}, {"QMessageBox", TRole::Message}, {"QTipLabel", TRole::Message},
 };
 
 // Wine's Tahoma, which the Windows program carries.
@@ -182,9 +183,11 @@ void FontPolicy::SetUpApplication()
     std::vector<QFont> fonts;
     for (const TSettingsFont &settings : SettingsFonts)
         fonts.push_back(QApplication::font(settings.WidgetClass));
+    // Each compared with what its class has now, which the application's font, once set,
+    // has become.
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         const QFont look = For(SettingsFonts[i].Role, fonts[i], qApp->devicePixelRatio()).Font;
-        if (look != fonts[i])
+        if (look != QApplication::font(SettingsFonts[i].WidgetClass))
             QApplication::setFont(look, SettingsFonts[i].WidgetClass);
     }
 }
