@@ -65,8 +65,9 @@ TLook ByFreeType(TRole role, QFont font, qreal scale)
     case TRole::Menu:
     case TRole::Message:
         // Windows' settings name "MS Shell Dlg", which FreeType's fonts under Wine do not
-        // have: a serif face stood in. On a scaled screen hinted only up and down: hinted
-        // across too, the letters stood each a pixel off their places ("Ctrl+ A").
+        // have: Tahoma is the sans face behind it on Windows. On a scaled screen hinted only
+        // up and down, as hinting across moves each letter off the place its font's design
+        // gives it (windows.screen holds the menus' letters to design-widths).
         if (!Wine::Running())
             break;
         font.setFamilies({QStringLiteral("Tahoma")});
@@ -109,10 +110,11 @@ void AddFaces()
             QFontDatabase::addApplicationFont(carried);
         return;
     }
-    // Windows has "MS Sans Serif" as a bitmap font only, which Qt's font database leaves out:
-    // the captions fell back to a serif face and the windows grew. Windows answers a program
+    // Windows has "MS Sans Serif" as a bitmap font only, which Qt's font database leaves out,
+    // so Qt would fall back to its default face, of other metrics. Windows answers a program
     // that needs an outline font of that name with "Microsoft Sans Serif", of the same
-    // metrics; Wine has none, and its Tahoma serves.
+    // metrics; Wine has none, and its Tahoma serves (windows.forms.as-windows checks the face
+    // and the windows' size).
     QFont::insertSubstitutions(WindowsFace,
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
     // Every Windows has Tahoma. Where none is (a Wine taken for Windows, for a test, in a
@@ -144,9 +146,10 @@ QFont FontPolicy::Designed(const QString &face, int height)
     if (height != 0)
         font.setPixelSize(std::abs(height));
 #ifdef Q_OS_WIN
-    // The windows are laid out in the hinted widths and heights GDI gives. DirectWrite,
-    // unhinted, draws an 11-pixel face 10 pixels high: every window shrank by a quarter and
-    // cut its captions. Full hinting keeps the windows' own size GDI's at every scale.
+    // The windows are laid out in the hinted widths and heights GDI gives, and their scale is
+    // their font's line height (TForm::Scale): full hinting keeps those GDI's at every scale,
+    // where DirectWrite's unhinted heights are smaller (windows.forms.as-windows checks the
+    // windows' size and every caption's room).
     if (!Wine::Running())
         font.setHintingPreference(QFont::PreferFullHinting);
 #endif

@@ -31,14 +31,15 @@ class QWidget;
 // |                            | scaled screen; by Qt                  |                                  |
 //
 // Windows lays its windows out in GDI's hinted metrics at 100 %, which full hinting keeps at
-// every scale for the windows' own size (Designed). On a scaled screen Qt puts GDI's glyphs
-// where its own metrics say, and under Wine at 150 % that was a pixel right of where GDI drew
-// them: every glyph lost its left edge. There DirectWrite draws, which scales whole glyphs.
+// every scale for the windows' own size (Designed). On a scaled screen the texts are drawn by
+// DirectWrite, which scales whole glyphs: GDI's glyphs, placed where Qt's scaled metrics say,
+// do not line up with where GDI itself puts them, and lose their edges
+// (windows.screen.as-windows).
 //
 // Under Wine (Wine::Running), Qt's FreeType engine draws every text, as on Linux, in the
-// look-alike and the Tahoma the program carries: Wine's GDI and DirectWrite glyphs stand
-// unevenly, with gaps inside words at 100 % ("Огне мёт") and letters run together or apart at
-// 125 % and 150 % ("Дробов ик", "5: 03: 42"). FreeType's are Linux's, pixel for pixel.
+// look-alike and the Tahoma the program carries: FreeType's glyphs are Linux's, pixel for
+// pixel, where Wine's GDI and DirectWrite place glyphs unevenly inside a word at every scale
+// (windows.screen holds each text's ink to its width).
 //
 // On Windows it rests on a rule of Qt's Windows platform (qwindowsfontdatabase.cpp's
 // useDirectWrite()): a font of full hinting is drawn by GDI; of vertical or no hinting by

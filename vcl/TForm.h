@@ -21,10 +21,11 @@
 //   button but close. Qt windows can be resized unless told otherwise.
 // - a window of fixed size can still be maximised, as Windows allows and as Wayland's title
 //   bars offer whatever the window's flags: it then takes the size it is given, its client
-//   area in the corner, and takes its own size again when restored. Qt would keep drawing it
-//   at its fixed size, which Wayland takes for a broken promise and ends the program for;
-//   Windows, which asks for the window's size limits before Qt hears of the new state, kept
-//   it at its fixed size, in a frame that under Wine had grown to the screen unpainted.
+//   area in the corner, and takes its own size again when restored. Its size limits go before
+//   the new state is applied, as Windows asks for them before Qt hears of the state, and a
+//   Wayland compositor ends a program whose window keeps another size than the one it was
+//   given (TFormTest's FixedSizeWindowTakesTheMaximisedSizeAndComesBack, e2e.maximise,
+//   e2e.wayland.*, windows.e2e.maximise).
 class TForm : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(int Left MEMBER FLeft)

@@ -96,8 +96,9 @@ bool PaintsCaption(const QPainter *painter)
 
 #ifdef Q_OS_WIN
 // A tick in a box's indicator, in a colour: two strokes, as the theme draws an enabled box's.
-// Drawn here, not taken from the theme: drawn into an image, the theme's indicator came out
-// at another size than on the screen at 150 % and 200 %.
+// Drawn here, not taken from the theme, whose indicator drawn into an image has another size
+// than on the screen at 150 % and 200 % (windows.screen holds the disabled ticks whole and
+// grey).
 void DrawTick(QPainter *painter, const QRect &indicator, const QColor &colour)
 {
     const qreal unit = std::min(indicator.width(), indicator.height()) / 13.0;
