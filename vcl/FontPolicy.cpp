@@ -16,7 +16,6 @@
 #include <vector>
 
 using FontPolicy::TDrawer;
-using FontPolicy::TEngine;
 using FontPolicy::TLook;
 using FontPolicy::TRole;
 
@@ -60,8 +59,8 @@ TLook ByFreeType(TRole role, QFont font, qreal scale)
         if (scale == 1 || font.family() != WindowsFace || !CaptionFont::LookAlikeInstalled())
             break;
         if (role == TRole::Caption && CaptionFont::HasScaledStrike(scale))
-            return {font, TEngine::FreeType, TDrawer::CaptionFont};
-        return {LookAlikeScaled(), TEngine::FreeType, TDrawer::Qt};
+            return {font, TDrawer::CaptionFont};
+        return {LookAlikeScaled(), TDrawer::Qt};
     case TRole::Menu:
     case TRole::Message:
         // Windows' settings name "MS Shell Dlg", which FreeType's fonts under Wine do not
@@ -75,30 +74,16 @@ TLook ByFreeType(TRole role, QFont font, qreal scale)
             font.setHintingPreference(QFont::PreferVerticalHinting);
         break;
     }
-    return {font, TEngine::FreeType, TDrawer::Qt};
+    return {font, TDrawer::Qt};
 }
 
 #ifdef Q_OS_WIN
-// Qt's rule: which engine draws a font of this hinting. For default hinting Qt asks whether
-// any screen is scaled, not the one the text is on.
-TEngine EngineFor(QFont::HintingPreference hinting)
-{
-    switch (hinting) {
-    case QFont::PreferFullHinting:
-        return TEngine::Gdi;
-    case QFont::PreferDefaultHinting:
-        return qApp->devicePixelRatio() == 1 ? TEngine::Gdi : TEngine::DirectWrite;
-    default:
-        return TEngine::DirectWrite;
-    }
-}
-
-// Windows itself: GDI, and DirectWrite on a scaled screen.
+// Windows itself: GDI, and DirectWrite on a scaled screen, which Qt picks by the hinting.
 TLook ByWindows(TRole role, QFont font, qreal scale)
 {
     if ((role == TRole::Caption || role == TRole::CodeBox) && scale != 1)
         font.setHintingPreference(QFont::PreferVerticalHinting);
-    return {font, EngineFor(font.hintingPreference()), TDrawer::Qt};
+    return {font, TDrawer::Qt};
 }
 
 void AddFaces()
@@ -163,13 +148,6 @@ TLook FontPolicy::For(TRole role, const QFont &designed, qreal scale)
         return ByWindows(role, designed, scale);
 #endif
     return ByFreeType(role, designed, scale);
-}
-
-const char *FontPolicy::PlatformOption()
-{
-    // Wine hands a Windows program none of the user's QT_* variables: the option is Qt's
-    // command line's.
-    return Wine::Running() ? "windows:fontengine=freetype" : nullptr;
 }
 
 qreal FontPolicy::Width(const TLook &look, qreal scale, const QString &text)

@@ -8,9 +8,10 @@
 class QWidget;
 
 // How every text the program shows is drawn: the one place that decides, for each kind of
-// text, on each platform and at each screen scale, the face, the hinting, the engine that
-// draws it and whether Qt or CaptionFont draws it. The controls ask it; nothing else picks a
-// font, and no property of a font stands for anything but itself.
+// text, on each platform and at each screen scale, the face, the hinting, and whether Qt or
+// CaptionFont draws it; the hinting picks the engine that draws it on Windows, and under Wine
+// FreeType draws every text (CommandLine asks Qt for it). The controls ask it; nothing else
+// picks a font, and no property of a font stands for anything but itself.
 //
 // Captions (check boxes, buttons, labels) keep the font their description names, which sizes
 // them; TStyle draws each in its look. The code box takes its look's font, as Qt draws and
@@ -45,7 +46,8 @@ class QWidget;
 // useDirectWrite()): a font of full hinting is drawn by GDI; of vertical or no hinting by
 // DirectWrite; of default hinting by DirectWrite where any screen is scaled and by GDI where
 // none is. The tests windows.font-engines (Wine's path) and windows.font-engines.as-windows
-// (Windows' own, under Wine) fail when Qt stops drawing each role with the engine named here.
+// (Windows' own, under Wine) fail when Qt stops drawing each role with the engine in the
+// table above.
 namespace FontPolicy {
 
 enum class TRole {
@@ -55,12 +57,10 @@ enum class TRole {
     Message, // a message box, a tool tip
 };
 
-enum class TEngine { FreeType, Gdi, DirectWrite };
 enum class TDrawer { Qt, CaptionFont };
 
 struct TLook {
-    QFont Font;     // the font Qt draws in, or CaptionFont's size of it
-    TEngine Engine; // what turns the font's glyphs into pixels
+    QFont Font; // the font Qt draws in, or CaptionFont's size of it
     TDrawer Drawer;
 };
 
@@ -80,10 +80,6 @@ qreal Width(const TLook &look, qreal scale, const QString &text);
 // Makes the faces the descriptions name known where the system lacks them, and gives the
 // menus and messages their fonts. Once, when the application is made.
 void SetUpApplication();
-
-// The value of Qt's -platform option that has its text engine draw as said here, or nullptr
-// where Qt's own choice does. Asked before the application is made.
-const char *PlatformOption();
 
 // Gives a control whose text Qt draws and edits itself (the code box) its role's font for the
 // screen it is on, from its window's. Captions keep the font they are laid out in, and the

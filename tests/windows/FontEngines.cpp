@@ -21,8 +21,18 @@
 
 namespace {
 
-using FontPolicy::TEngine;
 using FontPolicy::TRole;
+
+enum class TEngine { FreeType, Gdi, DirectWrite };
+
+// The engine the font policy's table names for every text on this path and screen: FreeType
+// under Wine; on Windows GDI at 100 % and DirectWrite on a scaled screen.
+TEngine Named(qreal scale)
+{
+    if (Wine::Running())
+        return TEngine::FreeType;
+    return scale == 1 ? TEngine::Gdi : TEngine::DirectWrite;
+}
 
 const char *Name(TEngine engine)
 {
@@ -109,7 +119,7 @@ int main(int argc, char *argv[])
     std::printf("%s on %s path\n", problems ? "FAIL" : "ok  ", Wine::Running() ? "Wine's" : "Windows' own");
     for (const TText &text : texts) {
         const FontPolicy::TLook look = FontPolicy::For(text.Role, text.Designed, scale);
-        const char *named = Name(look.Engine);
+        const char *named = Name(Named(scale));
         const char *drawing = EngineDrawing(look.Font);
         const bool holds = std::strcmp(named, drawing) == 0;
         problems += holds ? 0 : 1;
