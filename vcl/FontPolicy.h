@@ -69,6 +69,11 @@ struct TLook {
 // windows are laid out in it.
 QFont Designed(const QString &face, int height);
 
+// The line height in pixels of the font the windows are laid out in, "MS Sans Serif" at 11
+// pixels, as at 100 %: a window's scale is its font's line height over this (TForm::Scale),
+// and CaptionFont draws the look-alike's bitmaps of this height times the scale.
+inline constexpr int DesignLineHeight = 13;
+
 // How a text of this role is drawn on a screen of this scale. For captions and the code box,
 // designed is the font the description names; for the menus and messages, the one Qt takes
 // from the desktop.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "DesignedFont.h"
+
 #include <QMainWindow>
 
 // A window built from a window description: controls at fixed places inside a client area
@@ -26,7 +28,7 @@
 //   Wayland compositor ends a program whose window keeps another size than the one it was
 //   given (TFormTest's FixedSizeWindowTakesTheMaximisedSizeAndComesBack, e2e.maximise,
 //   e2e.wayland.*, windows.e2e.maximise).
-class TForm : public QMainWindow {
+class TForm : public TDesignedFont<QMainWindow> {
     Q_OBJECT
     Q_PROPERTY(int Left MEMBER FLeft)
     Q_PROPERTY(int Top MEMBER FTop)
@@ -37,20 +39,14 @@ class TForm : public QMainWindow {
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
-    static constexpr int DesignTextHeight = 13;
-
     explicit TForm(QWidget *parent = nullptr);
-
-    QString FontName() const { return font().family(); }
-    void SetFontName(const QString &name);
-    int FontHeight() const { return FFontHeight; }
-    void SetFontHeight(int height);
 
     // Shows the window without blocking the others, or brings it to the front if it is shown
     // already, where the user last left it.
     void Show();
 
-    // How much larger than designed the window is drawn: the font's line height over 13.
+    // How much larger than designed the window is drawn: the font's line height over the
+    // design's (FontPolicy::DesignLineHeight).
     double Scale() const;
 
 signals:
@@ -70,7 +66,6 @@ private:
     int FTop = 0;
     int FClientWidth = 0;
     int FClientHeight = 0;
-    int FFontHeight = 0;
     QString FBorderStyle = QStringLiteral("bsSizeable");
 
     bool FixedSize() const;
