@@ -5,9 +5,7 @@
 
 #include "CaptionFont.h"
 #include "FontPolicy.h"
-#include "TBitBtn.h"
-#include "TCheckBox.h"
-#include "TLabel.h"
+#include "TForm.h"
 #include "Wine.h"
 
 #include <QGuiApplication>
@@ -83,15 +81,17 @@ qreal PaintedScale(const QPainter *painter)
     return (target ? target : painter->device())->devicePixelRatio();
 }
 
-// Whether what is painted on is a control whose text is a caption.
+// Whether what is painted on is a control whose text is a caption: one its window's
+// description lays out, on a form's client area. The menu bar sits outside it, and message
+// boxes and tool tips are windows of their own.
 bool PaintsCaption(const QPainter *painter)
 {
     const QPaintDevice *device = painter->device();
     if (!device || device->devType() != QInternal::Widget)
         return false;
     const auto *control = static_cast<const QWidget *>(device);
-    return qobject_cast<const TCheckBox *>(control) || qobject_cast<const TBitBtn *>(control) ||
-           qobject_cast<const TLabel *>(control);
+    const auto *form = qobject_cast<const TForm *>(control->window());
+    return form && form->centralWidget() && form->centralWidget()->isAncestorOf(control);
 }
 
 #ifdef Q_OS_WIN

@@ -12,7 +12,8 @@
 // image-format plugin (GIF, ICO, JPEG with libjpeg) to find out: 2 ms before the window can
 // be shown.
 //
-// Controls' captions are drawn through CaptionFont where FontPolicy says it draws them.
+// The captions of the controls on a form's client area are drawn in their look from
+// FontPolicy, through CaptionFont where it says so.
 //
 // Under Wine a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
 // one's at 120 dpi. There the tick is drawn here, in the colour of disabled text. Windows'
