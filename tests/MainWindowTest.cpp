@@ -5,6 +5,7 @@
 #include "LaidOut.h"
 #include "TestMain.h"
 #include "WeaponCaptions.h"
+#include "weapons/Weapons.h"
 
 #include <QMenuBar>
 #include <QStyleOptionButton>
@@ -77,6 +78,10 @@ private slots:
         MainWindow window;
         for (const TWeaponCaption &weapon : WeaponCaptions)
             QCOMPARE(window.Box(weapon.Row)->text(), QString::fromUtf8(weapon.Caption));
+        // The weapon table names each weapon as its box does.
+        for (const TWeapon &weapon : Weapons)
+            QCOMPARE(window.Box(weapon.Row)->text(),
+                     QString::fromUtf8(weapon.Caption.data(), qsizetype(weapon.Caption.size())));
         for (const char *button : {"BitBtn1", "BitBtn2"})
             QCOMPARE(window.Find<QPushButton>(QLatin1String(button))->text(),
                      LaidOutText(LaidOutControl("Form1", button).Text));

@@ -3,6 +3,8 @@
 
 #include "CaptionFont.h"
 
+#include "FontPolicy.h"
+
 #include <QFile>
 #include <QGlyphRun>
 #include <QPainter>
@@ -14,8 +16,6 @@
 
 namespace {
 
-constexpr int DesignHeight = 13; // the look-alike's line height at 100 %
-
 // The look-alike's sizes, by line height in the screen's pixels.
 constexpr std::array<int, 2> ScaledStrikes{16, 20};
 
@@ -23,7 +23,7 @@ constexpr std::array<int, 2> ScaledStrikes{16, 20};
 int StrikeFor(qreal scale)
 {
     for (int strike : ScaledStrikes)
-        if (std::abs(DesignHeight * scale - strike) <= 0.5)
+        if (std::abs(FontPolicy::DesignLineHeight * scale - strike) <= 0.5)
             return strike;
     return 0;
 }

@@ -3,7 +3,7 @@
 
 #include "CommandLine.h"
 
-#include "FontPolicy.h"
+#include "Wine.h"
 
 #include <QtGlobal>
 
@@ -19,13 +19,10 @@ std::string &ProgramName()
 }
 char Platform[] = "-platform";
 char X11ThenWayland[] = "xcb;wayland";
+// Wine hands a Windows program none of the user's QT_* variables: the engine is asked for
+// on Qt's command line.
+char FreeTypeUnderWine[] = "windows:fontengine=freetype";
 char *Values[] = {nullptr, nullptr, nullptr, nullptr};
-// Qt keeps what it is handed; the policy's text lives as long as the program.
-std::string &PlatformValue()
-{
-    static std::string value;
-    return value;
-}
 int Count = 0;
 
 bool RunsOnWaylandWithXWayland()
@@ -41,10 +38,9 @@ int &CommandLine::Prepare(const char *programName)
     ProgramName() = programName ? programName : "varnok";
     Count = 0;
     Values[Count++] = ProgramName().data();
-    if (const char *option = FontPolicy::PlatformOption()) {
-        PlatformValue() = option;
+    if (Wine::Running()) {
         Values[Count++] = Platform;
-        Values[Count++] = PlatformValue().data();
+        Values[Count++] = FreeTypeUnderWine;
     } else if (RunsOnWaylandWithXWayland()) {
         Values[Count++] = Platform;
         Values[Count++] = X11ThenWayland;

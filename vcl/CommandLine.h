@@ -13,7 +13,8 @@
 //   the authors window coming back where it was left, would be lost, as would everything the
 //   other bridges do for X11. Qt is asked for X11 first, then Wayland. A platform the user
 //   chose with QT_QPA_PLATFORM wins.
-// - Under Wine, Qt's Windows platform is asked for the text engine FontPolicy names.
+// - Under Wine, Qt's Windows platform is asked for FreeType's text engine, in which
+//   FontPolicy's looks there are drawn (windows.font-engines).
 namespace CommandLine {
 
 // Makes the command line from the program's name and the desktop; returns its length, which

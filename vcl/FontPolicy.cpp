@@ -16,7 +16,6 @@
 #include <vector>
 
 using FontPolicy::TDrawer;
-using FontPolicy::TEngine;
 using FontPolicy::TLook;
 using FontPolicy::TRole;
 
@@ -27,14 +26,15 @@ const QString WindowsFace = QStringLiteral("MS Sans Serif");
 
 // The widgets whose fonts Qt takes from the desktop's settings and that the program shows,
 // by role; nullptr stands for every other widget Qt draws a text in, such as the error box's
-// buttons. It comes last: setting the application's font drops every class's of its own.
+// buttons. It comes first: QApplication::setFont(font) without a class drops every class's
+// font set before it (windows.font-engines sets the menus' apart from the messages').
 struct TSettingsFont {
     const char *WidgetClass;
     TRole Role;
 };
 constexpr TSettingsFont SettingsFonts[] = {
-    {"QMenuBar", TRole::Menu},       {"QMenu", TRole::Menu},        {"QMenuItem", TRole::Menu},
-    {"QMessageBox", TRole::Message}, {"QTipLabel", TRole::Message}, {nullptr, TRole::Message},
+    {nullptr, TRole::Message},  {"QMenuBar", TRole::Menu},       {"QMenu", TRole::Menu},
+    {"QMenuItem", TRole::Menu}, {"QMessageBox", TRole::Message}, {"QTipLabel", TRole::Message},
 };
 
 // Wine's Tahoma, which the Windows program carries.
@@ -59,13 +59,14 @@ TLook ByFreeType(TRole role, QFont font, qreal scale)
         if (scale == 1 || font.family() != WindowsFace || !CaptionFont::LookAlikeInstalled())
             break;
         if (role == TRole::Caption && CaptionFont::HasScaledStrike(scale))
-            return {font, TEngine::FreeType, TDrawer::CaptionFont};
-        return {LookAlikeScaled(), TEngine::FreeType, TDrawer::Qt};
+            return {font, TDrawer::CaptionFont};
+        return {LookAlikeScaled(), TDrawer::Qt};
     case TRole::Menu:
     case TRole::Message:
         // Windows' settings name "MS Shell Dlg", which FreeType's fonts under Wine do not
-        // have: a serif face stood in. On a scaled screen hinted only up and down: hinted
-        // across too, the letters stood each a pixel off their places ("Ctrl+ A").
+        // have: Tahoma is the sans face behind it on Windows. On a scaled screen hinted only
+        // up and down, as hinting across moves each letter off the place its font's design
+        // gives it (windows.screen holds the menus' letters to design-widths).
         if (!Wine::Running())
             break;
         font.setFamilies({QStringLiteral("Tahoma")});
@@ -73,30 +74,16 @@ TLook ByFreeType(TRole role, QFont font, qreal scale)
             font.setHintingPreference(QFont::PreferVerticalHinting);
         break;
     }
-    return {font, TEngine::FreeType, TDrawer::Qt};
+    return {font, TDrawer::Qt};
 }
 
 #ifdef Q_OS_WIN
-// Qt's rule: which engine draws a font of this hinting. For default hinting Qt asks whether
-// any screen is scaled, not the one the text is on.
-TEngine EngineFor(QFont::HintingPreference hinting)
-{
-    switch (hinting) {
-    case QFont::PreferFullHinting:
-        return TEngine::Gdi;
-    case QFont::PreferDefaultHinting:
-        return qApp->devicePixelRatio() == 1 ? TEngine::Gdi : TEngine::DirectWrite;
-    default:
-        return TEngine::DirectWrite;
-    }
-}
-
-// Windows itself: GDI, and DirectWrite on a scaled screen.
+// Windows itself: GDI, and DirectWrite on a scaled screen, which Qt picks by the hinting.
 TLook ByWindows(TRole role, QFont font, qreal scale)
 {
     if ((role == TRole::Caption || role == TRole::CodeBox) && scale != 1)
         font.setHintingPreference(QFont::PreferVerticalHinting);
-    return {font, EngineFor(font.hintingPreference()), TDrawer::Qt};
+    return {font, TDrawer::Qt};
 }
 
 void AddFaces()
@@ -108,10 +95,11 @@ void AddFaces()
             QFontDatabase::addApplicationFont(carried);
         return;
     }
-    // Windows has "MS Sans Serif" as a bitmap font only, which Qt's font database leaves out:
-    // the captions fell back to a serif face and the windows grew. Windows answers a program
+    // Windows has "MS Sans Serif" as a bitmap font only, which Qt's font database leaves out,
+    // so Qt would fall back to its default face, of other metrics. Windows answers a program
     // that needs an outline font of that name with "Microsoft Sans Serif", of the same
-    // metrics; Wine has none, and its Tahoma serves.
+    // metrics; Wine has none, and its Tahoma serves (windows.forms.as-windows checks the face
+    // and the windows' size).
     QFont::insertSubstitutions(WindowsFace,
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
     // Every Windows has Tahoma. Where none is (a Wine taken for Windows, for a test, in a
@@ -143,9 +131,10 @@ QFont FontPolicy::Designed(const QString &face, int height)
     if (height != 0)
         font.setPixelSize(std::abs(height));
 #ifdef Q_OS_WIN
-    // The windows are laid out in the hinted widths and heights GDI gives. DirectWrite,
-    // unhinted, draws an 11-pixel face 10 pixels high: every window shrank by a quarter and
-    // cut its captions. Full hinting keeps the windows' own size GDI's at every scale.
+    // The windows are laid out in the hinted widths and heights GDI gives, and their scale is
+    // their font's line height (TForm::Scale): full hinting keeps those GDI's at every scale,
+    // where DirectWrite's unhinted heights are smaller (windows.forms.as-windows checks the
+    // windows' size and every caption's room).
     if (!Wine::Running())
         font.setHintingPreference(QFont::PreferFullHinting);
 #endif
@@ -159,13 +148,6 @@ TLook FontPolicy::For(TRole role, const QFont &designed, qreal scale)
         return ByWindows(role, designed, scale);
 #endif
     return ByFreeType(role, designed, scale);
-}
-
-const char *FontPolicy::PlatformOption()
-{
-    // Wine hands a Windows program none of the user's QT_* variables: the option is Qt's
-    // command line's.
-    return Wine::Running() ? "windows:fontengine=freetype" : nullptr;
 }
 
 qreal FontPolicy::Width(const TLook &look, qreal scale, const QString &text)
@@ -182,9 +164,11 @@ void FontPolicy::SetUpApplication()
     std::vector<QFont> fonts;
     for (const TSettingsFont &settings : SettingsFonts)
         fonts.push_back(QApplication::font(settings.WidgetClass));
+    // Each compared with what its class has now, which the application's font, once set,
+    // has become.
     for (std::size_t i = 0; i < fonts.size(); ++i) {
         const QFont look = For(SettingsFonts[i].Role, fonts[i], qApp->devicePixelRatio()).Font;
-        if (look != fonts[i])
+        if (look != QApplication::font(SettingsFonts[i].WidgetClass))
             QApplication::setFont(look, SettingsFonts[i].WidgetClass);
     }
 }

@@ -8,9 +8,10 @@
 class QWidget;
 
 // How every text the program shows is drawn: the one place that decides, for each kind of
-// text, on each platform and at each screen scale, the face, the hinting, the engine that
-// draws it and whether Qt or CaptionFont draws it. The controls ask it; nothing else picks a
-// font, and no property of a font stands for anything but itself.
+// text, on each platform and at each screen scale, the face, the hinting, and whether Qt or
+// CaptionFont draws it; the hinting picks the engine that draws it on Windows, and under Wine
+// FreeType draws every text (CommandLine asks Qt for it). The controls ask it; nothing else
+// picks a font, and no property of a font stands for anything but itself.
 //
 // Captions (check boxes, buttons, labels) keep the font their description names, which sizes
 // them; TStyle draws each in its look. The code box takes its look's font, as Qt draws and
@@ -31,20 +32,22 @@ class QWidget;
 // |                            | scaled screen; by Qt                  |                                  |
 //
 // Windows lays its windows out in GDI's hinted metrics at 100 %, which full hinting keeps at
-// every scale for the windows' own size (Designed). On a scaled screen Qt puts GDI's glyphs
-// where its own metrics say, and under Wine at 150 % that was a pixel right of where GDI drew
-// them: every glyph lost its left edge. There DirectWrite draws, which scales whole glyphs.
+// every scale for the windows' own size (Designed). On a scaled screen the texts are drawn by
+// DirectWrite, which scales whole glyphs: GDI's glyphs, placed where Qt's scaled metrics say,
+// do not line up with where GDI itself puts them, and lose their edges
+// (windows.screen.as-windows).
 //
 // Under Wine (Wine::Running), Qt's FreeType engine draws every text, as on Linux, in the
-// look-alike and the Tahoma the program carries: Wine's GDI and DirectWrite glyphs stand
-// unevenly, with gaps inside words at 100 % ("Огне мёт") and letters run together or apart at
-// 125 % and 150 % ("Дробов ик", "5: 03: 42"). FreeType's are Linux's, pixel for pixel.
+// look-alike and the Tahoma the program carries: FreeType's glyphs are Linux's, pixel for
+// pixel, where Wine's GDI and DirectWrite place glyphs unevenly inside a word at every scale
+// (windows.screen holds each text's ink to its width).
 //
 // On Windows it rests on a rule of Qt's Windows platform (qwindowsfontdatabase.cpp's
 // useDirectWrite()): a font of full hinting is drawn by GDI; of vertical or no hinting by
 // DirectWrite; of default hinting by DirectWrite where any screen is scaled and by GDI where
 // none is. The tests windows.font-engines (Wine's path) and windows.font-engines.as-windows
-// (Windows' own, under Wine) fail when Qt stops drawing each role with the engine named here.
+// (Windows' own, under Wine) fail when Qt stops drawing each role with the engine in the
+// table above.
 namespace FontPolicy {
 
 enum class TRole {
@@ -54,12 +57,10 @@ enum class TRole {
     Message, // a message box, a tool tip
 };
 
-enum class TEngine { FreeType, Gdi, DirectWrite };
 enum class TDrawer { Qt, CaptionFont };
 
 struct TLook {
-    QFont Font;     // the font Qt draws in, or CaptionFont's size of it
-    TEngine Engine; // what turns the font's glyphs into pixels
+    QFont Font; // the font Qt draws in, or CaptionFont's size of it
     TDrawer Drawer;
 };
 
@@ -67,6 +68,11 @@ struct TLook {
 // written negative (-11 is the usual 8 point on a 96 dpi screen); 0 keeps the size. The
 // windows are laid out in it.
 QFont Designed(const QString &face, int height);
+
+// The line height in pixels of the font the windows are laid out in, "MS Sans Serif" at 11
+// pixels, as at 100 %: a window's scale is its font's line height over this (TForm::Scale),
+// and CaptionFont draws the look-alike's bitmaps of this height times the scale.
+inline constexpr int DesignLineHeight = 13;
 
 // How a text of this role is drawn on a screen of this scale. For captions and the code box,
 // designed is the font the description names; for the menus and messages, the one Qt takes
@@ -79,10 +85,6 @@ qreal Width(const TLook &look, qreal scale, const QString &text);
 // Makes the faces the descriptions name known where the system lacks them, and gives the
 // menus and messages their fonts. Once, when the application is made.
 void SetUpApplication();
-
-// The value of Qt's -platform option that has its text engine draw as said here, or nullptr
-// where Qt's own choice does. Asked before the application is made.
-const char *PlatformOption();
 
 // Gives a control whose text Qt draws and edits itself (the code box) its role's font for the
 // screen it is on, from its window's. Captions keep the font they are laid out in, and the

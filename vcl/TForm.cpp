@@ -25,17 +25,9 @@ int Scaled(int value, double scale) { return static_cast<int>(std::lround(value 
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
+TForm::TForm(QWidget *parent) : TDesignedFont(parent) {}
 
-void TForm::SetFontName(const QString &name) { setFont(FontPolicy::Designed(name, FFontHeight)); }
-
-void TForm::SetFontHeight(int height)
-{
-    FFontHeight = height;
-    setFont(FontPolicy::Designed(font().family(), FFontHeight));
-}
-
-double TForm::Scale() const { return double(QFontMetrics(font()).height()) / DesignTextHeight; }
+double TForm::Scale() const { return double(QFontMetrics(font()).height()) / FontPolicy::DesignLineHeight; }
 
 void TForm::Loaded()
 {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "DesignedFont.h"
+
 #include <QMainWindow>
 
 // A window built from a window description: controls at fixed places inside a client area
@@ -27,11 +29,12 @@
 //   Windows' maximise command is refused before it is carried out.
 // - a window of fixed size (but a dialog) can still be maximised, as Windows allows and as Wayland's title
 //   bars offer whatever the window's flags: it then takes the size it is given, its client
-//   area in the corner, and takes its own size again when restored. Qt would keep drawing it
-//   at its fixed size, which Wayland takes for a broken promise and ends the program for;
-//   Windows, which asks for the window's size limits before Qt hears of the new state, kept
-//   it at its fixed size, in a frame that under Wine had grown to the screen unpainted.
-class TForm : public QMainWindow {
+//   area in the corner, and takes its own size again when restored. Its size limits go before
+//   the new state is applied, as Windows asks for them before Qt hears of the state, and a
+//   Wayland compositor ends a program whose window keeps another size than the one it was
+//   given (TFormTest's FixedSizeWindowTakesTheMaximisedSizeAndComesBack, e2e.maximise,
+//   e2e.wayland.*, windows.e2e.maximise).
+class TForm : public TDesignedFont<QMainWindow> {
     Q_OBJECT
     Q_PROPERTY(int Left MEMBER FLeft)
     Q_PROPERTY(int Top MEMBER FTop)
@@ -42,20 +45,14 @@ class TForm : public QMainWindow {
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
-    static constexpr int DesignTextHeight = 13;
-
     explicit TForm(QWidget *parent = nullptr);
-
-    QString FontName() const { return font().family(); }
-    void SetFontName(const QString &name);
-    int FontHeight() const { return FFontHeight; }
-    void SetFontHeight(int height);
 
     // Shows the window without blocking the others, or brings it to the front if it is shown
     // already, where the user last left it.
     void Show();
 
-    // How much larger than designed the window is drawn: the font's line height over 13.
+    // How much larger than designed the window is drawn: the font's line height over the
+    // design's (FontPolicy::DesignLineHeight).
     double Scale() const;
 
 signals:
@@ -75,7 +72,6 @@ private:
     int FTop = 0;
     int FClientWidth = 0;
     int FClientHeight = 0;
-    int FFontHeight = 0;
     QString FBorderStyle = QStringLiteral("bsSizeable");
 
     bool FixedSize() const;

@@ -13,7 +13,7 @@
 
 using FontPolicy::TRole;
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+TLabel::TLabel(QWidget *parent) : TDesignedFont(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::AutoSize()
 {
@@ -41,16 +41,6 @@ void TLabel::SetCaption(const QString &caption)
 {
     setText(caption);
     AutoSize();
-}
-
-// The font is only recorded here: the window sizes its labels once all their settings are in
-// (TForm::Loaded), where sizing after each setting would load fonts at sizes never shown.
-void TLabel::SetFontName(const QString &name) { setFont(FontPolicy::Designed(name, FFontHeight)); }
-
-void TLabel::SetFontHeight(int height)
-{
-    FFontHeight = height;
-    setFont(FontPolicy::Designed(font().family(), FFontHeight));
 }
 
 void TLabel::SetColor(const QString &name)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "DesignedFont.h"
+
 #include <QLabel>
 
 // A line of static text sized to its text: it grows to the right from its left edge, as the
@@ -13,7 +15,7 @@
 //
 // It is sized again when its window moves to a screen of another scale, as wide as its caption
 // is drawn there (FontPolicy).
-class TLabel : public QLabel {
+class TLabel : public TDesignedFont<QLabel> {
     Q_OBJECT
     Q_PROPERTY(QString FontName READ FontName WRITE SetFontName)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
@@ -28,11 +30,6 @@ public:
     // Sized to its text as drawn on its screen, which a scaled screen may draw wider.
     void AutoSize();
 
-    QString FontName() const { return font().family(); }
-    void SetFontName(const QString &name);
-    int FontHeight() const { return FFontHeight; }
-    void SetFontHeight(int height);
-
     QString Color() const { return FColor; }
     void SetColor(const QString &name);
     QString FontColor() const { return FFontColor; }
@@ -42,7 +39,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    int FFontHeight = 0;
     QString FColor;
     QString FFontColor;
 };

@@ -28,8 +28,9 @@ using TMenuItem = QAction;
 //   highlighted; arrows move, Enter chooses, Esc leaves. Qt has no F10, and the Alt it has
 //   needs QMenuBar's own event filter, which a subclass must hand every event on to, but
 //   one kind: with a screen reader, Qt's bridge to it holds each key back until the reader
-//   has seen it and then posts a copy, which QMenuBar takes for Alt pressed again. On a
-//   busy machine the copies come after Alt is released, and turned the bar off again.
+//   has seen it and then posts a copy, which may come after Alt is released and which
+//   QMenuBar would take for Alt pressed again; the copies are not handed on
+//   (TMainMenuTest's KeysReachTheBar).
 // - A click elsewhere in the window, while the keyboard is on the bar, leaves the bar as Esc
 //   does: the focus goes back to the control that had it, and the bar is drawn as before.
 //   Qt's bar keeps the keyboard until a click gives the focus to a control.

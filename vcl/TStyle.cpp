@@ -5,9 +5,7 @@
 
 #include "CaptionFont.h"
 #include "FontPolicy.h"
-#include "TBitBtn.h"
-#include "TCheckBox.h"
-#include "TLabel.h"
+#include "TForm.h"
 #include "Wine.h"
 
 #include <QCheckBox>
@@ -85,15 +83,17 @@ qreal PaintedScale(const QPainter *painter)
     return (target ? target : painter->device())->devicePixelRatio();
 }
 
-// Whether what is painted on is a control whose text is a caption.
+// Whether what is painted on is a control whose text is a caption: one its window's
+// description lays out, on a form's client area. The menu bar sits outside it, and message
+// boxes and tool tips are windows of their own.
 bool PaintsCaption(const QPainter *painter)
 {
     const QPaintDevice *device = painter->device();
     if (!device || device->devType() != QInternal::Widget)
         return false;
     const auto *control = static_cast<const QWidget *>(device);
-    return qobject_cast<const TCheckBox *>(control) || qobject_cast<const TBitBtn *>(control) ||
-           qobject_cast<const TLabel *>(control);
+    const auto *form = qobject_cast<const TForm *>(control->window());
+    return form && form->centralWidget() && form->centralWidget()->isAncestorOf(control);
 }
 
 // Fusion draws a menu bar's entry only while its menu is open, and a line under the bar.
@@ -121,8 +121,9 @@ QRect AroundDrawnCaption(QRect frame, const QCheckBox &box, qreal scale)
 
 #ifdef Q_OS_WIN
 // A tick in a box's indicator, in a colour: two strokes, as the theme draws an enabled box's.
-// Drawn here, not taken from the theme: drawn into an image, the theme's indicator came out
-// at another size than on the screen at 150 % and 200 %.
+// Drawn here, not taken from the theme, whose indicator drawn into an image has another size
+// than on the screen at 150 % and 200 % (windows.screen holds the disabled ticks whole and
+// grey).
 void DrawTick(QPainter *painter, const QRect &indicator, const QColor &colour)
 {
     const qreal unit = std::min(indicator.width(), indicator.height()) / 13.0;

@@ -12,7 +12,8 @@
 // image-format plugin (GIF, ICO, JPEG with libjpeg) to find out: 2 ms before the window can
 // be shown.
 //
-// Controls' captions are drawn through CaptionFont where FontPolicy says it draws them.
+// The captions of the controls on a form's client area are drawn in their look from
+// FontPolicy, through CaptionFont where it says so.
 //
 // The menu bar's entry the keyboard is on (F10, or Alt alone) is drawn as the style draws the
 // entry of an open menu, where the style draws a bar's entry only while its menu is open, as

@@ -10,8 +10,8 @@
 // One line of the weapon table. Captions are UTF-8; the window shows them as they stand.
 struct TWeapon {
     int Row;                  // 1..14, the number in the name of the box that shows it
-    std::string_view Caption; // the box's caption as the window shows it from Unit1.ui;
-                              // the tests hold the window's text against this copy
+    std::string_view Caption; // the weapon's name, as its box in Unit1.ui shows it
+                              // (window.MainWindowTest's BoxesShowTheWeaponTable)
     std::int32_t Value;       // the weapon's bit in the editor's number; 0 for a fixed row
     bool Fixed;               // always given, never selectable, never in the code
 };

@@ -6,13 +6,13 @@
 # the code it copies there stays on the clipboard after it ends, served by the package's
 # clipboard keeper until another program copies something.
 # The package is built as a packager builds it, with dpkg-buildpackage, from the files of the
-# source tree, changes not yet committed included.
+# source tree, changes not yet committed included; its tests run in package.debian-build.
 # Usage: clean_debian.sh SOURCE_DIR BUILD_DIR
 . "$(dirname "$0")/debian_root.sh" "$2"
 . "$(dirname "$0")/source_tree.sh"
 
 copy_source_tree "$1" "$work/package/varnok"
-(cd "$work/package/varnok" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage --build=binary --no-sign) \
+(cd "$work/package/varnok" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage --build=binary --no-sign --build-profiles=nocheck) \
     >"$work/package.log" 2>&1 || { tail -n 20 "$work/package.log"; fail "dpkg-buildpackage failed"; }
 deb=$(ls "$work"/package/varnok_*_amd64.deb)
 cp "$deb" "$root/tmp/"
