@@ -155,7 +155,7 @@ void TStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
         return;
     }
 #endif
-    const auto *box = qobject_cast<const TCheckBox *>(widget);
+    const auto *box = qobject_cast<const QCheckBox *>(widget);
     if (element == PE_FrameFocusRect && box) {
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(*option);
