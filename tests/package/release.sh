@@ -228,7 +228,8 @@ verify_in() {
     cp "$dist"/* "$elsewhere/downloaded/"
     echo "verifying on $(stat -f -c %T "$elsewhere")"
     cd "$work/later" && TMPDIR=$elsewhere/tmp CXXFLAGS=-O0 CPPFLAGS=-DFORGED LDFLAGS=-Wl,--build-id=sha1 GZIP=-1 \
-        CMAKE_TOOLCHAIN_FILE=/nonexistent.cmake CMAKE_BUILD_TYPE=Debug scripts/release --verify "$elsewhere/downloaded"
+        CMAKE_TOOLCHAIN_FILE=/nonexistent.cmake CMAKE_BUILD_TYPE=Debug scripts/release --verify "$elsewhere/downloaded" \
+        --sign release@example.com
 }
 verify_on_tmpfs() {
     mount -t tmpfs -o size=2g varnok-verify "$work/elsewhere" || return 2
@@ -268,6 +269,10 @@ grep -q "exactly what git archive makes of commit $(git -C "$clone" rev-parse HE
     fail "the source archive was not proven to be its commit's"
 tail -n 1 "$work/verify.log" | grep -q "signed by Varnok test release <release@example.com>, key " ||
     fail "the verify's last line does not say who signed the release"
+# The verifier's own signature of the sums they made again.
+cmp -s "$work/later/verified/SHA256SUMS" "$dist/SHA256SUMS" &&
+    gpgv --keyring "$work/release-key.gpg" "$work/later/verified/SHA256SUMS.asc" "$work/later/verified/SHA256SUMS" 2>/dev/null ||
+    fail "the verify did not sign the sums it made again into verified/"
 said() { awk -v word="$1" -v file="$2" '$1 == word && $2 == file { found = 1 } END { exit !found }' "$work/verify.log"; }
 made_again=("varnok-$version-windows-x64.zip" "varnok_${version}_amd64.deb" $(cd "$dist" && ls wine-fonts_*))
 for file in "${made_again[@]}"; do
