@@ -2,16 +2,21 @@
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/release as a maintainer and as a checker run it. The committed project is cloned and
-# released; the release holds the files it should, with their checksums. A release whose
+# released, signed with a test key; the release holds the files it should, with their
+# checksums and signature, its source archive git archive of the commit. A release whose
 # source cannot be fetched fails, saying so, and leaves the earlier dist/ whole. Copies of the
-# release that are not whole, or whose Qt source is not Debian's, are refused before anything
-# is built, naming the file. Then the release is checked as someone who downloaded it would,
-# with scripts/release --verify from a checkout of a later commit, in another folder on another
-# kind of file system than the build tree's (a tmpfs of its own, or in a chroot one already
-# there), and with a caller's compiler flags that must change nothing: the release's own
-# recipe makes every file again the same, byte for byte. A zip forged with SHA256SUMS to match
-# is made again and found out. A tree with uncommitted changes and a missing tool are refused
-# with a message. The release is left in OUT for the tests that look into it.
+# release that are not whole, whose Qt source is not Debian's, whose sums were changed after
+# they were signed or are signed by a key the project does not hold, or whose source archive
+# is not the commit it names (its own scripts made to lie, a value changed) or names a commit
+# the clone lacks, are refused before anything is built, naming what is wrong, and none of a
+# forged archive's code runs. Then the release is checked as someone who downloaded it would,
+# with scripts/release --verify from a checkout of a later commit that holds the key, signing
+# the sums it made again, in another folder on another kind of file system than the build
+# tree's (a tmpfs of its own, or in a chroot one already there), and with a caller's compiler
+# flags that must change nothing: the commit's own recipe makes every file again the same,
+# byte for byte. A zip forged with SHA256SUMS to match is made again and found out. A tree
+# with uncommitted changes and a missing tool are refused with a message. The release is left
+# in OUT for the tests that look into it.
 # Usage: release.sh SOURCE_DIR OUT
 set -uo pipefail
 source="$1" out="$2"
