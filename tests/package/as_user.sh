@@ -5,7 +5,8 @@
 # packages are installed: a copy of the source tree, owned by the machine's account nobody,
 # with a home and a TMPDIR of its own, is configured, built and tested as that user; no test
 # fails (those that take root, or a Qt for Windows the user has not built, are skipped, saying
-# so).
+# so). And the README's ./start run first with sudo builds the program as the user, whose own
+# ./start then works; a tree a root's run made is named, with what to do, in one line.
 # Run as root, which can become another user; a user's own run is that test already (77).
 # Usage: as_user.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
@@ -41,3 +42,28 @@ status=$?
 grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|FAILED|^\s+[0-9]+ - ' "$work/test.log"
 [ $status -eq 0 ] || { sed -n '/\*\*\*Failed/,/^ *[0-9]*\/[0-9]* Test/p' "$work/test.log" | head -n 60; fail "a package test failed as a user"; }
 echo "the package tests pass as a user without root"
+
+# ./start with no display, as root by sudo for the user (SUDO_UID as sudo sets it), or as the user.
+start() { # LOG as-root|as-user
+    local status=0
+    if [ "$2" = as-root ]; then
+        (cd "$work/varnok" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM SUDO_UID="$(id -u nobody)" \
+            SUDO_GID="$(id -g nobody)" SUDO_USER=nobody ./start) >"$work/$1" 2>&1 || status=$?
+    else
+        as_user env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./start >"$work/$1" 2>&1 || status=$?
+    fi
+    [ $status -eq 1 ] || { tail -n 20 "$work/$1"; fail "./start $2 ended with status $status, expected 1"; }
+}
+start sudo-start.log as-root
+tail -n 1 "$work/sudo-start.log" | grep -q "Run ./start from a desktop session" ||
+    { tail -n 20 "$work/sudo-start.log"; fail "./start by sudo did not build the program"; }
+owners=$(find "$work/varnok/build" "$work/home" -not -user nobody -printf '%u %p\n' | head -n 5)
+[ -z "$owners" ] || fail "./start by sudo left files the user does not own: $owners"
+start start.log as-user
+tail -n 1 "$work/start.log" | grep -q "Run ./start from a desktop session" ||
+    { tail -n 20 "$work/start.log"; fail "the user's ./start after one by sudo did not build the program"; }
+chown -R root:root "$work/varnok/build/program"
+start start-root-tree.log as-user
+[ "$(grep -c . "$work/start-root-tree.log")" -eq 1 ] && grep -q "build/program was made by root.*sudo rm -rf build/program" "$work/start-root-tree.log" ||
+    fail "the user's ./start in a tree root made did not say in one line what to do: $(cat "$work/start-root-tree.log")"
+echo "./start by sudo built and left the program as the user's, whose own ./start works; in a tree root made it says: $(cat "$work/start-root-tree.log")"
