@@ -7,7 +7,7 @@ add_custom_command(OUTPUT ${LAID_OUT_DIR}/LaidOutTable.h
   COMMAND ${CMAKE_COMMAND} -E make_directory ${LAID_OUT_DIR}
   COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/e2e/layout.py header ${LAID_OUT_DIR}/LaidOutTable.h
   DEPENDS ${PROJECT_SOURCE_DIR}/tests/e2e/layout.py ${PROJECT_SOURCE_DIR}/Unit1.ui ${PROJECT_SOURCE_DIR}/Unit2.ui
-  COMMENT "Reading the windows' layout out of Unit1.ui and Unit2.ui")
+  COMMENT "Reading the windows' layout out of Unit1.ui and Unit2.ui" VERBATIM)
 add_custom_target(laid_out_table DEPENDS ${LAID_OUT_DIR}/LaidOutTable.h)
 add_library(laid_out INTERFACE)
 target_include_directories(laid_out INTERFACE ${LAID_OUT_DIR} ${PROJECT_SOURCE_DIR}/tests)

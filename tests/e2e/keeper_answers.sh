@@ -29,7 +29,7 @@ stand_in_keeper() {
     local keeper=$work/bin/varnok-clipboard
     rm -f "$keeper" "$work/handed"
     [ "$1" = missing ] || [ "$1" = managed ] && return
-    printf '#!/bin/sh\ncat >"%s"\n' "$work/handed" >"$keeper"
+    printf '#!/bin/sh\ncat >%q\n' "$work/handed" >"$keeper"
     [ "$1" = - ] || printf 'echo %s\n' "$1" >>"$keeper"
     chmod +x "$keeper"
 }

@@ -5,30 +5,53 @@
 # (debian_root_tarball.sh), so that every test unpacks an untouched copy of its own; the packages apt downloads into a copy are kept
 # beside the tarball, so that the next copy does not download them again. Two tests take turns
 # only to make the tarball and to take or keep packages, and otherwise run side by side. Needs
-# root and the network: without root the test is skipped (77).
+# root and the network: without root the test is skipped (77). Run through own_namespaces.sh,
+# so that nothing it starts or mounts outlives it, however it ends.
 # Usage: . debian_root.sh BUILD_DIR   (sets $work, a scratch folder, and $root, the copy)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
+[ $$ -eq 1 ] || { echo "$0 mounts: run it in namespaces of its own, with $(dirname "${BASH_SOURCE[0]}")/own_namespaces.sh" >&2; exit 2; }
+
+# Whether anything is mounted in a folder; /proc/mounts writes a space in a path as \040.
+mounted_under() {
+    dir=$1/ awk 'function path(s) { gsub(/\\040/, " ", s); gsub(/\\011/, "\t", s); gsub(/\\012/, "\n", s); gsub(/\\134/, "\\", s); return s }
+        index(path($2), ENVIRON["dir"]) == 1 { found = 1 } END { exit !found }' /proc/mounts
+}
 
 cache=$1/debian-root
 mkdir -p "$cache/archives/partial"
+exec 9>"$cache/lock"
+flock 9
+# The work folder of a test cut short (killed, its clean-up never run) is removed by the next
+# test, once nothing is mounted in it. A test holds its folder's lock while it runs.
+for stale in "$cache"/work.*; do
+    [ -d "$stale" ] && flock -n "$stale/in-use" true 2>/dev/null || continue
+    if mounted_under "$stale"; then
+        echo "left in place: $stale, a work folder of a test cut short, as something is mounted in it" >&2
+    else
+        rm -rf --one-file-system "$stale"
+    fi
+done
 # Beside the kept packages, so that a copy takes them as links, not copies.
 work=$(mktemp -d "$cache/work.XXXX")
+exec 8>"$work/in-use"
+flock 8
+flock -u 9
 root=$work/root
 mounts=()
-pids=()
 
-# Unmounts first: a test cut short may not be given the time to do the rest.
+# Ends everything else the test started first, so that nothing writes in the root any more:
+# the test is the first process of its namespace, and kill -1 reaches every other one of it.
+# Unmounts next: a test cut short may not be given the time to do the rest.
 finish() {
     local i
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    [ $$ -ne 1 ] || kill -KILL -- -1 2>/dev/null || true
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
     keep_packages
-    stop_x
     wait 2>/dev/null || true
     # A folder bound into the root (the X server's sockets) would be deleted through its mount.
-    if grep -q " $work/" /proc/mounts; then
+    if mounted_under "$work"; then
         echo "$work is still mounted; left in place" >&2
     else
         rm -rf --one-file-system "$work"
@@ -64,10 +87,12 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
 mount_in_root proc /proc -t proc
 
-# Runs a command as root inside the copy, with a login's bare environment and no display.
+# Runs a command as root inside the copy, with a login's bare environment and no display. In
+# the background, waited for: a signal to the test is handled at once, not once it has ended.
 in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 \
-        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@" &
+    wait $!
 }
 
 # Starts a program of the copy on an X server of this machine ($app_pid) and waits until it
@@ -79,6 +104,5 @@ shows_window() {
     mount_in_root /tmp/.X11-unix /tmp/.X11-unix --bind
     chroot "$root" /usr/bin/env -i HOME=/root DISPLAY="$DISPLAY" "$@" >"$log" 2>&1 &
     app_pid=$!
-    pids+=($!)
     wait_for 20 window_titled "$main_title"
 }

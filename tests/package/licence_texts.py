@@ -94,6 +94,10 @@ def problems_of(notices):
 
 
 def main(path):
+    # package.release leaves no folder where it was skipped: a user without a Qt for Windows.
+    if not os.path.exists(path) and len(sys.argv) == 2:
+        print("skipped: no release was made (package.release)")
+        sys.exit(77)
     if os.path.isdir(path):
         zips = glob.glob(os.path.join(path, "varnok-*-windows-x64.zip"))
         if not zips:

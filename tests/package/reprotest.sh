@@ -14,6 +14,13 @@ set -uo pipefail
 . "$(dirname "$0")/source_tree.sh"
 source_dir=$1
 work=$(mktemp -d)
+# reprotest's server hangs or fails at once with a TMPDIR whose path holds a space or a $:
+# such a TMPDIR is not given to it.
+if [[ $work == *[!A-Za-z0-9._/+-]* ]]; then
+    rm -rf "$work"
+    export TMPDIR=/tmp
+    work=$(mktemp -d)
+fi
 trap 'rm -rf "$work"' EXIT
 [ "$(id -u)" -eq 0 ] || { echo "skipped: the host name and file order variations take root"; exit 77; }
 

@@ -86,6 +86,10 @@ def sources_of_build(zip_path, qt):
 
 
 def main(path, qt=None):
+    # package.release leaves no folder where it was skipped: a user without a Qt for Windows.
+    if not os.path.exists(path) and len(sys.argv) == 2:
+        print("skipped: no release was made (package.release)")
+        sys.exit(77)
     if os.path.isdir(path):
         zips = glob.glob(os.path.join(path, "varnok-*-windows-x64.zip"))
         if not zips:
