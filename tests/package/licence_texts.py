@@ -94,7 +94,8 @@ def problems_of(notices):
 
 
 def main(path):
-    if os.path.isdir(path):
+    # package.release leaves no folder where it was skipped, without a Qt for Windows.
+    if os.path.isdir(path) or not os.path.exists(path):
         zips = glob.glob(os.path.join(path, "varnok-*-windows-x64.zip"))
         if not zips:
             print("skipped: no release was made (package.release)")

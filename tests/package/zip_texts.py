@@ -86,7 +86,8 @@ def sources_of_build(zip_path, qt):
 
 
 def main(path, qt=None):
-    if os.path.isdir(path):
+    # package.release leaves no folder where it was skipped, without a Qt for Windows.
+    if os.path.isdir(path) or not os.path.exists(path):
         zips = glob.glob(os.path.join(path, "varnok-*-windows-x64.zip"))
         if not zips:
             print("skipped: no release was made (package.release)")
