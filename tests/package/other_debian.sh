@@ -32,7 +32,7 @@ in_project() {
 in_project git 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends git' ||
     { tail -n 20 "$work/git.log"; fail "git could not be installed in $3"; }
 in_project deps 'scripts/deps test' || { tail -n 20 "$work/deps.log"; fail "scripts/deps test failed in $3"; }
-echo "installed there: Qt $(in_root dpkg-query -W -f='${Version}\n' libqt6core6t64 libqt6core6 2>/dev/null | head -n1)"
+echo "installed there: Qt $(in_root dpkg-query -W -f='${Version}' qt6-base-dev)"
 in_project build 'cmake --preset default && cmake --build --preset default' ||
     { tail -n 30 "$work/build.log"; fail "the default build failed in $3"; }
 if ! in_project tests "ctest --preset default -E '$left_out'"; then
