@@ -17,7 +17,12 @@ suite=${2:-bookworm}
 mirror=$(sed -n 's/^URIs: *\(http[^ ]*debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
 mirror=${mirror:-http://deb.debian.org/debian}
 kept=${VARNOK_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnok}/debian-root
-tarball=$kept/$suite-$(printf '%s' "$mirror" | sha256sum | cut -c1-12).tar
+# This machine's suites (bookworm, bookworm-updates, bookworm-security) as the root's, in the
+# tarball's name with the mirror: a root made with other sources is made again, as one made
+# on Debian 13 before the suites were renamed, which said trixie in a Debian 12 root.
+sources=$(sed "s/\\<$(. /etc/os-release && echo "$VERSION_CODENAME")\\>/$suite/g" /etc/apt/sources.list.d/debian.sources 2>/dev/null) ||
+    sources=
+tarball=$kept/$suite-$(printf '%s\n' "$mirror" "$sources" | sha256sum | cut -c1-12).tar
 mkdir -p "$1/debian-root" "$kept"
 exec 9>"$kept/lock"
 flock 9
@@ -30,10 +35,8 @@ if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
     rm -rf --one-file-system "$fresh"
     debootstrap --variant=minbase "$suite" "$fresh" "$mirror" >"$kept/debootstrap.log" 2>&1 ||
         { tail -n 20 "$kept/debootstrap.log"; echo "debootstrap failed; its log is $kept/debootstrap.log"; exit 1; }
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        # This machine's suites (bookworm, bookworm-updates, bookworm-security) as the root's.
-        sed "s/\\<$(. /etc/os-release && echo "$VERSION_CODENAME")\\>/$suite/g" /etc/apt/sources.list.d/debian.sources \
-            >"$fresh/etc/apt/sources.list.d/debian.sources"
+    if [ -n "$sources" ]; then
+        printf '%s\n' "$sources" >"$fresh/etc/apt/sources.list.d/debian.sources"
         rm -f "$fresh/etc/apt/sources.list"
     fi
     rm -rf "$fresh"/var/cache/apt/archives/*.deb
