@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace {
 
@@ -22,6 +23,14 @@ TMenuItem *FindItem(const QList<QAction *> &items, const QKeySequence &shortcut)
         }
     }
     return nullptr;
+}
+
+bool HoldsMenu(const QList<QAction *> &items, const QMenu *menu)
+{
+    for (const QAction *item : items)
+        if (item->menu() && (item->menu() == menu || HoldsMenu(item->menu()->actions(), menu)))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -41,7 +50,9 @@ protected:
             return watched->isWidgetType() &&
                    Bar->Key(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
         case QEvent::MouseButtonPress:
-            if (watched->isWidgetType())
+            if (auto *menu = qobject_cast<QMenu *>(watched); menu && Bar->Holds(menu))
+                MovedTo(menu, static_cast<QMouseEvent *>(event));
+            else if (watched->isWidgetType())
                 Bar->Clicked(static_cast<QWidget *>(watched));
             return false;
         default:
@@ -62,6 +73,23 @@ TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent)
 }
 
 TMenuItem *TMainMenu::ItemFor(const QKeySequence &shortcut) const { return FindItem(actions(), shortcut); }
+
+bool TMainMenu::Holds(const QMenu *menu) const { return HoldsMenu(actions(), menu); }
+
+void TMainMenu::MovedTo(QMenu *menu, const QMouseEvent *press)
+{
+    // Qt counts a pointer as moved after more than six moves, counted from 0 when the menu
+    // opens and from -1 when the pointer enters it, which Qt makes happen just before a
+    // press that no move came before. A press outside the menu closes it, and stays Qt's.
+    if (!menu->rect().contains(press->position().toPoint()))
+        return;
+    for (int n = 0; n < 8; ++n) {
+        QMouseEvent move(QEvent::MouseMove, press->position(), press->scenePosition(),
+                         press->globalPosition(), Qt::NoButton, Qt::NoButton, press->modifiers(),
+                         press->pointingDevice());
+        QCoreApplication::sendEvent(menu, &move);
+    }
+}
 
 bool TMainMenu::eventFilter(QObject *watched, QEvent *event)
 {

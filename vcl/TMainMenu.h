@@ -34,6 +34,12 @@ using TMenuItem = QAction;
 // - A click elsewhere in the window, while the keyboard is on the bar, leaves the bar as Esc
 //   does: the focus goes back to the control that had it, and the bar is drawn as before.
 //   Qt's bar keeps the keyboard until a click gives the focus to a control.
+// - A click on an item of a drop-down runs it, wherever the pointer was when the drop-down
+//   opened, as on Windows. Qt 6.8 takes a press or release in a menu only from a pointer it
+//   has seen move since the menu opened (farther than the drag distance, or seven times),
+//   and closes the menu on any other. A press in one of the bar's drop-downs first gives the
+//   menu the moves it waits for, at the press's own place; other menus (the code box's
+//   context menu) keep Qt's rule (TMainMenuTest's ClickUnderARestingPointerRunsTheItem).
 //
 // The bar is drawn in the menus' font, as its drop-downs are (FontPolicy gives it), not in the
 // window's font, which Qt would hand down to it as to any child.
@@ -48,11 +54,15 @@ public:
 private:
     // The item, on the bar or in any of its drop-downs, that carries this shortcut.
     TMenuItem *ItemFor(const QKeySequence &shortcut) const;
-    // Watches the keys of the whole application for the bar's window. A QObject of its own:
-    // QMenuBar installs and removes itself as the application's filter while Alt is held.
+    // Whether the menu is one of the bar's drop-downs, or a submenu of one.
+    bool Holds(const QMenu *menu) const;
+    // Watches the keys of the whole application for the bar's window, and the presses in its
+    // drop-downs. A QObject of its own: QMenuBar installs and removes itself as the
+    // application's filter while Alt is held.
     class TKeys;
     friend class TKeys;
     bool Key(QWidget *target, QKeyEvent *event);
+    static void MovedTo(QMenu *menu, const QMouseEvent *press);
     void FocusBar();
     void Clicked(QWidget *target);
 };

@@ -59,14 +59,15 @@ static_assert([] {
 
 // What a preset needs of a weapon box: its state, and a setter that notifies the box's
 // listeners when the state changes.
+// clang-format 14 (Debian 12) and 19 (Debian 13) lay out a requires-expression each in its own
+// way; this is 19's.
+// clang-format off
 template <class Box>
-concept WeaponBox = requires(Box &box, bool checked)
-{
-    {
-        box.Checked()
-        } -> std::convertible_to<bool>;
+concept WeaponBox = requires(Box &box, bool checked) {
+    { box.Checked() } -> std::convertible_to<bool>;
     box.SetChecked(checked);
 };
+// clang-format on
 
 // Sets the boxes in row order. A box already in its target state is left alone, so it
 // raises nothing; each changed box notifies before the next one is set.

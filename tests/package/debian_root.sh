@@ -7,8 +7,10 @@
 # only to make the tarball and to take or keep packages, and otherwise run side by side. Needs
 # root and the network: without root the test is skipped (77). Run through own_namespaces.sh,
 # so that nothing it starts or mounts outlives it, however it ends.
-# Usage: . debian_root.sh BUILD_DIR   (sets $work, a scratch folder, and $root, the copy)
+# Usage: . debian_root.sh BUILD_DIR [SUITE]   (sets $work, a scratch folder, and $root, the copy; of
+# Debian 12, bookworm, unless another suite is given)
 set -euo pipefail
+suite=${2:-bookworm}
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
 [ $$ -eq 1 ] || { echo "$0 mounts: run it in namespaces of its own, with $(dirname "${BASH_SOURCE[0]}")/own_namespaces.sh" >&2; exit 2; }
@@ -74,12 +76,12 @@ keep_packages() {
     flock -u 9
 }
 
-"$(dirname "${BASH_SOURCE[0]}")/debian_root_tarball.sh" "$1"
+"$(dirname "${BASH_SOURCE[0]}")/debian_root_tarball.sh" "$1" "$suite"
 # One test at a time takes its copy and the kept packages.
 exec 9>"$cache/lock"
 flock 9
 mkdir "$root"
-tar -C "$root" -xf "$cache/bookworm.tar"
+tar -C "$root" -xf "$cache/$suite.tar"
 find "$cache/archives" -maxdepth 1 -name '*.deb' -exec cp -l {} "$root/var/cache/apt/archives/" \;
 flock -u 9
 cp /etc/resolv.conf "$root/etc/resolv.conf"

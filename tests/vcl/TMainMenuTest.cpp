@@ -203,6 +203,37 @@ private slots:
         QCOMPARE(form.Box->hasFocus(), !onTheBar);
         QVERIFY(!form.Box->Checked());
     }
+
+    // A drop-down opened from the keyboard under a pointer resting where an item comes takes
+    // a click on that item, as on Windows, though the pointer has not moved since it opened.
+    void ClickUnderARestingPointerRunsTheItem()
+    {
+        TSample form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QMenu *top = form.Menu->actions().first()->menu();
+        const auto open = [&form, top] {
+            form.Box->setFocus();
+            QTest::keyClick(form.Box, Qt::Key_F10);
+            QTest::keyClick(form.Menu, Qt::Key_Return);
+            return QTest::qWaitFor([top] { return top->isVisible(); });
+        };
+        QVERIFY(open());
+        const QPoint item = top->mapToGlobal(top->actionGeometry(form.UncheckAll).center());
+        QTest::keyClick(top, Qt::Key_Escape);
+        QTest::keyClick(form.Menu, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([top] { return !top->isVisible(); }));
+        QTest::mouseMove(&form, form.mapFromGlobal(item));
+
+        QVERIFY(open());
+        QCOMPARE(top->mapToGlobal(top->actionGeometry(form.UncheckAll).center()), item);
+        QSignalSpy ran(form.UncheckAll, &TMenuItem::triggered);
+        // Through the window system, as a click comes: the menu learns there that the pointer
+        // has entered it, just before the press.
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(item));
+        QCOMPARE(ran.count(), 1);
+        QVERIFY(QTest::qWaitFor([top] { return !top->isVisible(); }));
+    }
 };
 
 int main(int argc, char *argv[]) { return RunWindowTest<TMainMenuTest>(argc, argv); }

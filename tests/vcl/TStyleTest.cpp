@@ -59,8 +59,12 @@ private slots:
         window.resize(80, window.height());
         QTRY_VERIFY(window.OverflowButton()->isVisible());
         window.grab();
-        QCOMPARE(Picture(window.OverflowButton()->icon()),
-                 Picture(QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)));
+        // Drawn once at the button's size, as the button's has been: an icon drawn from files
+        // knows their real sizes from then on (16 × 10, not 16 × 16), and for 16 pixels Qt 6.8
+        // then picks the larger picture, scaled down.
+        const QIcon own = QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        own.pixmap(window.OverflowButton()->iconSize());
+        QCOMPARE(Picture(window.OverflowButton()->icon()), Picture(own));
         QVERIFY(!Picture(window.OverflowButton()->icon()).isNull());
     }
 

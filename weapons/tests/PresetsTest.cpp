@@ -143,11 +143,12 @@ struct ItemName {
     char Text[N]{};
     consteval ItemName(const char (&text)[N]) { std::copy_n(text, N, Text); }
 };
+// clang-format 14 (Debian 12) and 19 (Debian 13) lay out a requires-expression each in its own
+// way; this is 19's.
+// clang-format off
 template <ItemName item>
-concept NamesAPreset = requires
-{
-    typename std::integral_constant<bool, (PresetOf(item.Text), true)>;
-};
+concept NamesAPreset = requires { typename std::integral_constant<bool, (PresetOf(item.Text), true)>; };
+// clang-format on
 static_assert(NamesAPreset<"N3"> && NamesAPreset<"N4"> && NamesAPreset<"N5"> && NamesAPreset<"N6"> &&
               NamesAPreset<"N7"> && NamesAPreset<"N8">);
 static_assert(!NamesAPreset<"N9"> && !NamesAPreset<"N10"> && !NamesAPreset<""> && !NamesAPreset<"n3">);
