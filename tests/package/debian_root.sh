@@ -9,7 +9,7 @@
 # so that nothing it starts or mounts outlives it, however it ends.
 # Usage: . debian_root.sh BUILD_DIR   (sets $work, a scratch folder, and $root, the copy)
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
 [ $$ -eq 1 ] || { echo "$0 mounts: run it in namespaces of its own, with $(dirname "${BASH_SOURCE[0]}")/own_namespaces.sh" >&2; exit 2; }
 
