@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/deps" bench
-source "$root/tests/desktop.sh"
+source "$root/tests/support/desktop.sh"
 
 # Like a desktop session, the benchmark has a session bus, which Qt connects to as a window
 # is shown. Without one, libdbus starts dbus-launch from every program that connects, about

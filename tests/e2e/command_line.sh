@@ -7,7 +7,7 @@
 # as when started without them.
 # Usage: command_line.sh PROGRAM
 set -uo pipefail
-source "$(dirname "$0")/../desktop.sh"
+source "$(dirname "$0")/../support/desktop.sh"
 program=$1
 
 open_session

@@ -7,7 +7,7 @@
 # own, beside a stand-in keeper that takes the text and gives each case's answer.
 # Usage: keeper_answers.sh PROGRAM
 set -uo pipefail
-source "$(dirname "$0")/../desktop.sh"
+source "$(dirname "$0")/../support/desktop.sh"
 open_session
 mkdir "$work/bin"
 cp "$1" "$work/bin/varnok"

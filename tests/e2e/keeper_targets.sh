@@ -9,7 +9,7 @@
 # Usage: keeper_targets.sh KEEPER
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../desktop.sh"
+source "$here/../support/desktop.sh"
 keeper_program=$1
 keeper=
 

@@ -18,7 +18,7 @@
 #   menus' font puts their letters at a scale (tests/DesignWidths.cpp).
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../desktop.sh"
+source "$here/../support/desktop.sh"
 program=$1
 shift
 : "${DESIGN_WIDTHS:?the program that says where the font of the menus puts their letters}"

@@ -4,7 +4,7 @@
 # the program in it (given as the first argument), and stops them all when the scenario ends. The helpers that drive the
 # program with real input and read the real clipboard are tests/desktop.sh's.
 set -uo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
 
 program=$1
 for tool in Xvfb openbox xdotool xclip xprop; do

@@ -12,7 +12,7 @@
 # with status 0.
 # Usage: wayland.sh PROGRAM xwayland|native
 set -uo pipefail
-source "$(dirname "$0")/../desktop.sh"
+source "$(dirname "$0")/../support/desktop.sh"
 program=$1 mode=$2
 for tool in Xvfb weston weston-debug Xwayland wl-paste xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "missing $tool: run ./check to install what the tests need" >&2; exit 1; }

@@ -10,7 +10,7 @@
 # Run as root, which can become another user; a user's own run is that test already (77).
 # Usage: as_user.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 . "$(dirname "$0")/source_tree.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: run as a user already, who cannot become another"; exit 77; }
 id nobody >/dev/null 2>&1 || { echo "skipped: this machine has no account nobody to run as"; exit 77; }

@@ -8,7 +8,7 @@
 # TMPDIR whose path holds a ; or a quote.)
 # Usage: build_path.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 . "$(dirname "$0")/source_tree.sh"
 work=$(mktemp -d "$2/build-path.XXXX")
 trap 'rm -rf "$work"' EXIT

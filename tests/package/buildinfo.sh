@@ -12,7 +12,7 @@ set -uo pipefail
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 
 # NAME ARCHITECTURE VERSION [DEPENDS]: one installed package, as dpkg records it.
 package() {

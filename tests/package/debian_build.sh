@@ -7,7 +7,7 @@
 # makes the package, and leaves the clone as clean as it found it.
 # Usage: debian_build.sh SOURCE_DIR
 set -uo pipefail
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 git -c safe.directory="*" clone --quiet "$1" "$work/varnok" || fail "could not clone $1"

@@ -11,7 +11,7 @@
 # Debian 12, bookworm, unless another suite is given)
 set -euo pipefail
 suite=${2:-bookworm}
-source "$(dirname "${BASH_SOURCE[0]}")/../desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
 [ $$ -eq 1 ] || { echo "$0 mounts: run it in namespaces of its own, with $(dirname "${BASH_SOURCE[0]}")/own_namespaces.sh" >&2; exit 2; }
 

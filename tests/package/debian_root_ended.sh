@@ -9,7 +9,7 @@
 # its work folder gone, and that of the killed one too.
 # Usage: debian_root_ended.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
-source "$(dirname "$0")/../desktop.sh"
+source "$(dirname "$0")/../support/desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
 here=$(dirname "$0")
 log=$(mktemp)

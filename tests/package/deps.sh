@@ -7,7 +7,7 @@
 # for the tests and one for the benchmarks, is asked for each set as such a user.
 # Usage: deps.sh SOURCE_DIR
 set -uo pipefail
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"

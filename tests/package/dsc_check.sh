@@ -9,7 +9,7 @@
 # Usage: dsc_check.sh SOURCE_DIR
 set -uo pipefail
 check=$1/scripts/dsc-check
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 folder=$("$1/scripts/qt-windows" --source 2>/dev/null) || fail "could not fetch Qt's source"
 dsc=$(basename "$(echo "$folder"/*.dsc)")
 work=$(mktemp -d)

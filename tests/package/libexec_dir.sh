@@ -11,7 +11,7 @@
 # both folders: told the second, it compiles that one file again and links.
 # Usage: libexec_dir.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 source_dir=$1 work=$(dirname "$2")
 
 tree=$work/libexec

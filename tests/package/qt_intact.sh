@@ -7,7 +7,7 @@
 # Usage: qt_intact.sh SOURCE_DIR
 set -uo pipefail
 qt_windows=$1/scripts/qt-windows
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 built=$("$qt_windows" --built 2>/dev/null) || { echo "skipped: Qt for Windows is not built (scripts/deps windows)"; exit 77; }
 dsc=$(echo "$("$qt_windows" --source 2>/dev/null)"/*.dsc)
 work=$(mktemp -d)

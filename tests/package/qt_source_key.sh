@@ -12,7 +12,7 @@ qt_windows=$1/scripts/qt-windows
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export VARNOK_CACHE=$work/cache
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 
 # FOLDER: a source package of qt6-base 6.4.2+dfsg-10 in it, unsigned, whose one tarball holds
 # the text given.

@@ -26,7 +26,7 @@ work=$(mktemp -d "$(dirname "$out")/release-test.XXXX")
 # A verify run as root makes the release again as nobody, who must reach its TMPDIR here.
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 "$source/scripts/qt-windows" --built >/dev/null 2>&1 || { echo "skipped: Qt for Windows is not built (scripts/deps release)"; exit 77; }
 git -c safe.directory="*" clone --quiet "$source" "$work/varnok" || fail "could not clone $source"
 clone=$work/varnok

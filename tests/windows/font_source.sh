@@ -13,7 +13,7 @@ carried=("$@")
 [ ${#carried[@]} -gt 0 ] || { echo "FAIL: no font given that varnok.exe carries" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 version=8.0~repack-1
 
 # A Wine source as scripts/debian-source fetches it, its Debian patches those of the series

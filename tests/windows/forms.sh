@@ -4,7 +4,7 @@
 # Runs the check of both windows as Windows draws them on a private X server, with Windows
 # set to the dpi given, as its display settings do, and back to 96 after.
 # Usage: forms.sh FORMS-CHECK [DPI]   (WINEPREFIX set)
-source "$(dirname "$0")/../desktop.sh"
+source "$(dirname "$0")/../support/desktop.sh"
 program=$1 dpi=${2:-96}
 open_session bare
 wine_dpi "$dpi"

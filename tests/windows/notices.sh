@@ -13,7 +13,7 @@ embedded=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 check() { "$script" check "$1" "$qt" "$build" "$version" "$2" "${embedded[@]}" 2>&1; }
-source "$(dirname "$0")/../fail.sh"
+source "$(dirname "$0")/../support/fail.sh"
 
 check "$map" "$notices" || fail "the notices the build made do not pass"
 

@@ -10,5 +10,5 @@ add_custom_command(OUTPUT ${LAID_OUT_DIR}/LaidOutTable.h
   COMMENT "Reading the windows' layout out of Unit1.ui and Unit2.ui" VERBATIM)
 add_custom_target(laid_out_table DEPENDS ${LAID_OUT_DIR}/LaidOutTable.h)
 add_library(laid_out INTERFACE)
-target_include_directories(laid_out INTERFACE ${LAID_OUT_DIR} ${PROJECT_SOURCE_DIR}/tests)
+target_include_directories(laid_out INTERFACE ${LAID_OUT_DIR} ${PROJECT_SOURCE_DIR}/tests/support)
 add_dependencies(laid_out laid_out_table)

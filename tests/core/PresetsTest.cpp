@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "weapons/Presets.h"
-#include "tests/Kits.h"
+#include "Kits.h"
 #include "weapons/WeaponCode.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 # desktop set to a larger scale does; the test is told the scale to expect.
 # Usage: x_resource_dpi.sh DPI TEST [ARGS...]
 set -uo pipefail
-source "$(dirname "$0")/desktop.sh"
+source "$(dirname "$0")/../support/desktop.sh"
 dpi=$1
 shift
 work=$(mktemp -d)

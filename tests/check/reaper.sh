@@ -6,8 +6,8 @@
 # server and Qt's detached programs do), a command under env -i (as in a chroot) and one that
 # ignores SIGTERM; scripts/reaper --end names each, and none runs after it.
 set -uo pipefail
-source "$(dirname "$0")/fail.sh"
-reaper=$(cd "$(dirname "$0")/.." && pwd)/scripts/reaper
+source "$(dirname "$0")/../support/fail.sh"
+reaper=$(cd "$(dirname "$0")/../.." && pwd)/scripts/reaper
 work=$(mktemp -d)
 trap 'cut -d" " -f1 "$work/pids" | xargs -r kill -KILL 2>/dev/null; rm -rf "$work"' EXIT
 : >"$work/pids"

@@ -13,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 # The windows as Unit1.ui and Unit2.ui lay them out: main_title, main_client_height,
 # main_BitBtn1_x and the like, authors_title... (tests/e2e/layout.py).
-laid_out=$(python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/layout.py" shell) ||
+laid_out=$(python3 "$(dirname "${BASH_SOURCE[0]}")/../e2e/layout.py" shell) ||
     { echo "could not read the windows' layout" >&2; exit 1; }
 eval "$laid_out"
 
@@ -227,7 +227,7 @@ in_wine() {
 time_on_screen() {
     local height
     read -r _ _ _ height < <(geometry_of "$1")
-    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" "$(awk -v s="${2:-1}" -v h="$height" \
+    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/../e2e/pixels.py" "$(awk -v s="${2:-1}" -v h="$height" \
         -v x="$main_Label1_x" -v y="$main_Label1_y" -v high="$main_Label1_height" -v w="$main_client_width" \
         -v client="$main_client_height" 'BEGIN { printf "%d,%d,%d,%d", x * s, h - client * s + y * s, (w - x) * s, high * s }')"
 }
@@ -243,7 +243,7 @@ time_shown_other() { [ "$(time_on_screen "$1" "$3")" != "$2" ]; }
 look_of() {
     local menu
     menu=$(menu_height "$1")
-    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/pixels.py" \
+    xwd -id "$1" -silent | python3 "$(dirname "${BASH_SOURCE[0]}")/../e2e/pixels.py" \
         "0,0,$main_Label1_x,$((menu + main_client_height))" \
         "$main_Label1_x,0,$((main_client_width - main_Label1_x)),$((menu + main_Label1_y))"
 }
@@ -366,7 +366,7 @@ copy_text() {
 # A clipboard manager's stand-in, which owns CLIPBOARD_MANAGER as one does until the desktop
 # ends or $manager, its process, is killed.
 start_clipboard_manager() {
-    python3 "$(dirname "${BASH_SOURCE[0]}")/e2e/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
+    python3 "$(dirname "${BASH_SOURCE[0]}")/../e2e/own_selection.py" CLIPBOARD_MANAGER >"$work/manager" &
     manager=$!
     desktop_pids+=($!)
     wait_for 10 grep -qs owned "$work/manager" || fail "the stand-in for a clipboard manager did not start"

@@ -6,8 +6,8 @@
 # whose path holds a space or a ! is taken.
 # Usage: clone_path.sh BUILD_DIR
 set -uo pipefail
-source "$(dirname "$0")/fail.sh"
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/../support/fail.sh"
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 # In the build tree, whose path CMake builds in, where a TMPDIR's might not be.
 work=$(mktemp -d "$1/clone-path.XXXX")
 trap 'rm -rf "$work"' EXIT
