@@ -16,7 +16,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$check" "$folder/$dsc" >"$work/genuine.log" 2>&1 || fail "Debian's own $dsc was refused: $(cat "$work/genuine.log")"
-grep -q "^named by Debian's signed index of sources, with every file beside it; signed by .* of Debian's keyring$" "$work/genuine.log" ||
+# Its uploader said, whichever way: a stable update (Debian 13's Qt) is signed by no key of it.
+grep -qE "^named by Debian's signed index of sources, with every file beside it; (signed by .* of Debian's keyring|its uploader's key is not in Debian's keyring, as for a stable update)$" "$work/genuine.log" ||
     fail "Debian's own $dsc: not said what vouches for it: $(cat "$work/genuine.log")"
 
 # An uploader of the test's own, whose keyring stands for debian-keyring.
