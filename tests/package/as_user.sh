@@ -14,6 +14,8 @@ source "$(dirname "$0")/../support/fail.sh"
 . "$(dirname "$0")/source_tree.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: run as a user already, who cannot become another"; exit 77; }
 id nobody >/dev/null 2>&1 || { echo "skipped: this machine has no account nobody to run as"; exit 77; }
+setpriv --reuid=nobody --regid=nogroup --clear-groups true 2>/dev/null ||
+    { echo "skipped: no user but root can run a program here (its / is closed to them)"; exit 77; }
 work=$(mktemp -d "$2/as-user.XXXX")
 trap 'rm -rf "$work"' EXIT
 # A clone of the user's own, as the tests that copy a source tree ask git for its files.

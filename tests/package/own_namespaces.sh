@@ -13,7 +13,15 @@
 # Usage: own_namespaces.sh COMMAND [ARGS...]
 set -uo pipefail
 [ "$(id -u)" -eq 0 ] || exec "$@"
-unshare --pid --fork --kill-child --mount --propagation private --mount-proc -- "$@" &
+namespaces=(--pid --fork --kill-child --mount --propagation private --mount-proc)
+# In a chroot, whose / is no mount point, no mount namespace can be made private: there the
+# test has a PID namespace alone, and its mounts are its own to undo, as it does however it
+# ends but by SIGKILL.
+if ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "own_namespaces.sh: no private mount namespace can be made here (a chroot?): a PID namespace alone" >&2
+    namespaces=(--pid --fork --kill-child)
+fi
+unshare "${namespaces[@]}" -- "$@" &
 unshare=$!
 
 # The test's first process: unshare's only child.
