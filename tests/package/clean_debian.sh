@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package on a clean Debian 12: apt installs the package and resolves what it
+# The Debian package on a clean Debian of this machine's release: apt installs the package and resolves what it
 # needs; the installed program then shows its window on an X server of this machine's, and
 # the code it copies there stays on the clipboard after it ends, served by the package's
 # clipboard keeper until another program copies something.
@@ -33,4 +33,4 @@ keeper=$(keeper_serving "$installed_keeper")
 [ -n "$keeper" ] || fail "no keeper serves the clipboard: none started from $installed_keeper"
 copy_text other
 wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
-echo "the installed program started on a clean Debian 12, and its copied code outlived it, served by $installed_keeper"
+echo "the installed program started on a clean Debian $(. /etc/os-release && echo "$VERSION_ID"), and its copied code outlived it, served by $installed_keeper"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The README's start command as a newcomer runs it: on a freshly made Debian 12, in a clean
+# The README's start command as a newcomer runs it: on a freshly made Debian of this machine's release, in a clean
 # clone, as root and with no display. It must install only what the program needs, build the
 # program, and end by saying there is no display; the program it built then shows its window
 # on an X server of this machine's.
@@ -33,4 +33,4 @@ done
 
 shows_window "$work/program.log" /home/project/build/program/varnok ||
     fail "the program ./start built showed no window" # with what it said
-echo "./start built the program on a clean Debian 12, and it shows its window"
+echo "./start built the program on a clean Debian $(. /etc/os-release && echo "$VERSION_ID"), and it shows its window"

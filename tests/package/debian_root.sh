@@ -8,9 +8,9 @@
 # root and the network: without root the test is skipped (77). Run through own_namespaces.sh,
 # so that nothing it starts or mounts outlives it, however it ends.
 # Usage: . debian_root.sh BUILD_DIR [SUITE]   (sets $work, a scratch folder, and $root, the copy; of
-# Debian 12, bookworm, unless another suite is given)
+# this machine's Debian, unless another suite is given)
 set -euo pipefail
-suite=${2:-bookworm}
+suite=${2:-$(. /etc/os-release && echo "$VERSION_CODENAME")}
 source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
 [ $$ -eq 1 ] || { echo "$0 mounts: run it in namespaces of its own, with $(dirname "${BASH_SOURCE[0]}")/own_namespaces.sh" >&2; exit 2; }

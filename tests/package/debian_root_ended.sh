@@ -11,6 +11,10 @@
 set -uo pipefail
 source "$(dirname "$0")/../support/desktop.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
+# In a chroot no mount namespace can be made private, and a test killed there leaves its mounts:
+# what this holds cannot hold there.
+unshare --mount --propagation private true 2>/dev/null ||
+    { echo "skipped: no private mount namespace can be made here (a chroot?)"; exit 77; }
 here=$(dirname "$0")
 log=$(mktemp)
 test_pid=

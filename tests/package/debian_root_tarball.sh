@@ -9,10 +9,10 @@
 # newly installed Debian would be by more than Debian's week of updates.
 # Run by the tests that need it, and before them as a test of its own, so that they need not
 # take turns.
-# Usage: debian_root_tarball.sh BUILD_DIR [SUITE]   (bookworm if none; the tests find the tarball as
+# Usage: debian_root_tarball.sh BUILD_DIR [SUITE]   (this machine's Debian if none; the tests find the tarball as
 # BUILD_DIR/debian-root/SUITE.tar)
 set -euo pipefail
-suite=${2:-bookworm}
+suite=${2:-$(. /etc/os-release && echo "$VERSION_CODENAME")}
 [ "$(id -u)" -eq 0 ] || { echo "skipped: making a Debian system takes root"; exit 77; }
 mirror=$(sed -n 's/^URIs: *\(http[^ ]*debian\)$/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n1)
 mirror=${mirror:-http://deb.debian.org/debian}
