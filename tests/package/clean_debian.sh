@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Varnok authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package on a clean Debian of this machine's release: apt installs the package and resolves what it
+# The Debian package on a clean Debian of this machine's release, or of the later suite given
+# (trixie, Debian 13, for a package built on Debian 12): apt installs the package and resolves what it
 # needs; the installed program then shows its window on an X server of this machine's, and
 # the code it copies there stays on the clipboard after it ends, served by the package's
 # clipboard keeper until another program copies something.
 # The package is built as a packager builds it, with dpkg-buildpackage, from the files of the
 # source tree, changes not yet committed included; its tests run in package.debian-build.
-# Usage: clean_debian.sh SOURCE_DIR BUILD_DIR
-. "$(dirname "$0")/debian_root.sh" "$2"
+# Usage: clean_debian.sh SOURCE_DIR BUILD_DIR [SUITE]
+[ "$(. /etc/os-release && echo "$VERSION_CODENAME")" != "${3:-}" ] ||
+    { echo "skipped: this machine is $3 itself, which package.clean-debian tests"; exit 77; }
+. "$(dirname "$0")/debian_root.sh" "$2" "${3:-}"
 . "$(dirname "$0")/source_tree.sh"
 
 copy_source_tree "$1" "$work/package/varnok"
@@ -33,4 +36,4 @@ keeper=$(keeper_serving "$installed_keeper")
 [ -n "$keeper" ] || fail "no keeper serves the clipboard: none started from $installed_keeper"
 copy_text other
 wait_for 5 ended "$keeper" || fail "the keeper goes on after another program took the clipboard"
-echo "the installed program started on a clean Debian $(. /etc/os-release && echo "$VERSION_ID"), and its copied code outlived it, served by $installed_keeper"
+echo "the installed program started on a clean Debian $(. "$root/etc/os-release" && echo "$VERSION_ID"), and its copied code outlived it, served by $installed_keeper"
