@@ -20,7 +20,7 @@ copy_source_tree "$1" "$root/home/project"
 # As a machine has them: its devices, and a /tmp of its own for the X servers' sockets.
 mount_in_root /dev /dev --rbind --make-rslave
 mount_in_root tmpfs /tmp -t tmpfs
-left_out='^package\.(debian-root|debian-root-ended|clean-debian|clean-debian-start|clean-debian-13|reprotest|debian-12|debian-13)$'
+left_out='^package\.(debian-root|debian-root-ended|clean-debian|clean-debian-start|clean-debian-check|clean-debian-13|reprotest|debian-12|debian-13)$'
 
 # Runs a step in the project's folder in the root, at the lowest priority, with this run's
 # mark, so that ./check ends what is still running there when it ends. Usage: in_project LOG COMMAND
