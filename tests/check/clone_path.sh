@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ./check and ./start in a clone whose path CMake cannot build in (its own commands leave a
 # quote, an &, a $... unquoted) say so in one line, at once, and end with status 2; a clone
-# whose path holds a space or a ! is taken.
+# whose path holds a space or a ! is taken, and there the sanitizers' build runs its tests, whose
+# options name files of the clone.
 # Usage: clone_path.sh BUILD_DIR
 set -uo pipefail
 source "$(dirname "$0")/../support/fail.sh"
@@ -27,4 +28,11 @@ for name in "quote'd" 'double"quoted' 'a&b' 'a$b' 'a;b' 'a|b' 'a(b)' 'a#b'; do
 done
 run "with space!" check no-such-preset
 [ $status -eq 2 ] && grep -q "no preset 'no-such-preset'" <<<"$said" || fail "./check refused a clone at 'with space!': $said"
-echo "refused, in one line: a clone whose path holds ' \" & \$ ; | ( ) #; taken: one whose path holds a space or a !"
+
+source "$source_dir/tests/package/source_tree.sh"
+clone="$work/with space!/varnok"
+copy_source_tree "$source_dir" "$clone"
+(cd "$clone" && cmake --preset asan && cmake --build --preset asan --target weapons_tests &&
+    ctest --preset asan -R '^weapons\.' --output-on-failure) >"$work/asan.log" 2>&1 ||
+    { tail -n 20 "$work/asan.log"; fail "the sanitizers' build failed in a clone at 'with space!'"; }
+echo "refused, in one line: a clone whose path holds ' \" & \$ ; | ( ) #; taken: one whose path holds a space or a !, where the sanitizers' build passes its tests"
