@@ -16,12 +16,15 @@ cp "$1/scripts/deps" "$1/scripts/qt-windows" "$work/tree/scripts/"
 sed 's/^Build-Depends: /Build-Depends: varnok-test-only-missing <pkg.varnok.check>, varnok-bench-only-missing <pkg.varnok.bench>, /' \
     "$1/debian/control" >"$work/tree/debian/control"
 grep -q varnok-test-only-missing "$work/tree/debian/control" || fail "the fixture's control names no missing package"
-# As a user who is not root and has no sudo.
+# As a user who is not root and has no sudo: a user who may use it finds one that refuses.
+mkdir "$work/no-sudo"
+printf '#!/bin/sh\necho "sudo: a password is required" >&2\nexit 1\n' >"$work/no-sudo/sudo"
+chmod 755 "$work/no-sudo" "$work/no-sudo/sudo"
 if [ "$(id -u)" -eq 0 ]; then
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$work")
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env PATH="$work/no-sudo:/usr/sbin:/usr/bin:/sbin:/bin" HOME="$work")
     "${as_user[@]}" true 2>/dev/null || { echo "skipped: no user but root can run a program here (its / is closed to them)"; exit 77; }
 else
-    as_user=(env)
+    as_user=(env PATH="$work/no-sudo:$PATH")
 fi
 
 while read -r sets missing; do
