@@ -209,9 +209,9 @@ printf '#!/bin/sh\ntouch %q\necho "release: verified: 4 files made again and com
 sed 's/{11, "Лазер", 2048, false}/{11, "Лазер", 4096, false}/' "$clone/weapons/Weapons.h" >"$work/Weapons.h"
 cmp -s "$work/Weapons.h" "$clone/weapons/Weapons.h" && fail "the fixture did not change Лазер's value"
 archive_name=varnok-$version.tar.gz
-refused lying-recipe "scripts/release differs from the commit's" "repack $archive_name - scripts/release $work/lying-release; resum"
-refused other-tree "weapons/Weapons.h differs from the commit's" "repack $archive_name - weapons/Weapons.h $work/Weapons.h; resum"
-refused unknown-commit "which this clone does not have" "repack $archive_name 0123456789abcdef0123456789abcdef01234567; resum"
+refused lying-recipe "scripts/release differs from the commit's" 'repack "$archive_name" - scripts/release "$work/lying-release"; resum'
+refused other-tree "weapons/Weapons.h differs from the commit's" 'repack "$archive_name" - weapons/Weapons.h "$work/Weapons.h"; resum'
+refused unknown-commit "which this clone does not have" 'repack "$archive_name" 0123456789abcdef0123456789abcdef01234567; resum'
 expect_in unknown-commit "git fetch origin 0123456789abcdef0123456789abcdef01234567"
 [ ! -e "$marker" ] || fail "the forged archive's own scripts/release ran"
 echo "refused before building: sums changed after signing, a key not the project's, an archive whose recipe lies, one holding another tree and one naming a commit the clone lacks; none of their code ran"
