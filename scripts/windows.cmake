@@ -37,3 +37,8 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--
 set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-s")
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+# A program linked with a static Qt takes the plugins that Qt's packages bring in: its Windows
+# platform, without which it cannot start, and its Windows styles. Debian's qt6-base from 6.8
+# on has its packages bring in none unless asked (its enable_skip_plugins.patch); they are
+# asked, as upstream's default is.
+set(QT_SKIP_AUTO_PLUGIN_INCLUSION OFF)

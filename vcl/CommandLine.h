@@ -14,7 +14,10 @@
 //   other bridges do for X11. Qt is asked for X11 first, then Wayland. A platform the user
 //   chose with QT_QPA_PLATFORM wins.
 // - Under Wine, Qt's Windows platform is asked for FreeType's text engine, in which
-//   FontPolicy's looks there are drawn (windows.font-engines).
+//   FontPolicy's looks there are drawn (windows.font-engines). On Windows, Qt 6.8 and later
+//   are asked for their GDI font database, which Qt 6.4 has by default: their own default
+//   draws every text with DirectWrite, where the policy draws by GDI at 100 %
+//   (windows.font-engines.as-windows).
 namespace CommandLine {
 
 // Makes the command line from the program's name and the desktop; returns its length, which

@@ -17,8 +17,13 @@ class TDesignedFont : public TWidget {
 public:
     using TWidget::TWidget;
 
-    QString FontName() const { return this->font().family(); }
-    void SetFontName(const QString &name) { this->setFont(FontPolicy::Designed(name, FFontHeight)); }
+    // The face as the description names it, which the font Designed makes need not lead with.
+    QString FontName() const { return FFontName.isEmpty() ? this->font().family() : FFontName; }
+    void SetFontName(const QString &name)
+    {
+        FFontName = name;
+        this->setFont(FontPolicy::Designed(name, FFontHeight));
+    }
     int FontHeight() const { return FFontHeight; }
     void SetFontHeight(int height)
     {
@@ -27,5 +32,6 @@ public:
     }
 
 private:
+    QString FFontName;
     int FFontHeight = 0;
 };

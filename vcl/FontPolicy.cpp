@@ -95,13 +95,6 @@ void AddFaces()
             QFontDatabase::addApplicationFont(carried);
         return;
     }
-    // Windows has "MS Sans Serif" as a bitmap font only, which Qt's font database leaves out,
-    // so Qt would fall back to its default face, of other metrics. Windows answers a program
-    // that needs an outline font of that name with "Microsoft Sans Serif", of the same
-    // metrics; Wine has none, and its Tahoma serves (windows.forms.as-windows checks the face
-    // and the windows' size).
-    QFont::insertSubstitutions(WindowsFace,
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
     // Every Windows has Tahoma. Where none is (a Wine taken for Windows, for a test, in a
     // prefix without Windows' fonts), every caption would be drawn in a serif face: the
     // carried one serves.
@@ -135,8 +128,18 @@ QFont FontPolicy::Designed(const QString &face, int height)
     // their font's line height (TForm::Scale): full hinting keeps those GDI's at every scale,
     // where DirectWrite's unhinted heights are smaller (windows.forms.as-windows checks the
     // windows' size and every caption's room).
-    if (!Wine::Running())
-        font.setHintingPreference(QFont::PreferFullHinting);
+    if (Wine::Running())
+        return font;
+    font.setHintingPreference(QFont::PreferFullHinting);
+    // Windows has "MS Sans Serif" as a bitmap font only, in sizes of its own. Windows answers
+    // a program that needs an outline font of that name with "Microsoft Sans Serif", of the
+    // same metrics; Wine has none, and its Tahoma serves. They are asked for by name, ahead of
+    // the face, not as its stand-ins for when Qt finds none: where Qt's font database holds
+    // the bitmap font, as it does of the one Wine 10 gives every program, Qt draws the
+    // windows in it, a quarter larger (windows.forms.as-windows checks the face and the
+    // windows' size).
+    if (face == WindowsFace)
+        font.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")});
 #endif
     return font;
 }

@@ -42,7 +42,8 @@ class QWidget;
 // pixel, where Wine's GDI and DirectWrite place glyphs unevenly inside a word at every scale
 // (windows.screen holds each text's ink to its width).
 //
-// On Windows it rests on a rule of Qt's Windows platform (qwindowsfontdatabase.cpp's
+// On Windows it rests on a rule of Qt's Windows platform in its GDI font database, Qt 6.4's
+// default, which CommandLine asks Qt 6.8 and later for (qwindowsfontdatabase.cpp's
 // useDirectWrite()): a font of full hinting is drawn by GDI; of vertical or no hinting by
 // DirectWrite; of default hinting by DirectWrite where any screen is scaled and by GDI where
 // none is. The tests windows.font-engines (Wine's path) and windows.font-engines.as-windows

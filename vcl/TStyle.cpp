@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -74,6 +75,16 @@ private:
     Qt::LayoutDirection Direction;
     std::optional<QIcon> Made;
 };
+
+// The style TStyle draws as, but for what it draws itself; nullptr is the desktop's.
+QStyle *BaseStyle()
+{
+#ifdef Q_OS_WIN
+    return QStyleFactory::create(QStringLiteral("windowsvista"));
+#else
+    return nullptr;
+#endif
+}
 
 // The scale of what is painted on, which for a widget painted into an image is the image's,
 // not the widget's screen's.
@@ -197,6 +208,8 @@ void TStyle::DrawBarLine(const QStyleOption *option, QPainter *painter, const QW
     line.rect = QRect(option->rect.left(), option->rect.bottom(), option->rect.width() + 1, 1);
     QProxyStyle::drawControl(CE_MenuBarEmptyArea, &line, painter, widget);
 }
+
+TStyle::TStyle() : QProxyStyle(BaseStyle()) {}
 
 QIcon TStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
                            const QWidget *widget) const

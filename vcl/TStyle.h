@@ -29,6 +29,11 @@
 // measured in the box's font, and under Wine at 120 dpi, where the look-alike's 16-pixel
 // bitmaps draw it wider, the frame cut through its last letter.
 //
+// On Windows the base is the Windows Vista style on every version of Windows: Qt 6.8 and later
+// draw Windows 11 in a style of their own, a look these windows never had, where Qt 6.4 draws
+// every Windows in the Windows Vista style (windows.forms.windows-11). Elsewhere it is the
+// desktop's style, as Qt picks it.
+//
 // Under Wine a disabled box's tick is grey: Wine's own theme draws it as black as an enabled
 // one's at 120 dpi. There the tick is drawn here, in the colour of disabled text. Windows'
 // own theme draws it grey itself.
@@ -36,6 +41,8 @@ class TStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
+    TStyle();
+
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

@@ -27,6 +27,10 @@ work=$(mktemp -d "$(dirname "$out")/release-test.XXXX")
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/../support/fail.sh"
+# A release is made and verified on Debian 12 (docs/release.md): on Debian 13 its tools, and
+# the Wine whose fonts it carries, are others, and Debian patches that Wine's fonts.
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+[ "$codename" = bookworm ] || { echo "skipped: a release is made on Debian 12; this machine is $codename"; exit 77; }
 "$source/scripts/qt-windows" --built >/dev/null 2>&1 || { echo "skipped: Qt for Windows is not built (scripts/deps release)"; exit 77; }
 git -c safe.directory="*" clone --quiet "$source" "$work/varnok" || fail "could not clone $source"
 clone=$work/varnok

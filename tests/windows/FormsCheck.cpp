@@ -5,9 +5,10 @@
 // sans face of the look-alike's metrics, at their laid-out size in the screen's scaled
 // pixels, and every caption with room for all of its text. The authors window, a dialog frame,
 // has neither a maximise nor a minimise button, and stays as it is when Windows' maximise
-// command comes all the same (from a shortcut or another program); the main window has one. Prints what it
-// finds, a line per window and control, and ends with status 1 if anything is off. Usage: forms-check [DPI]
-// (the dpi Windows is set to; 96 if none is given)
+// command comes all the same (from a shortcut or another program); the main window has one. They are
+// drawn in the Windows Vista style on every Windows, Windows 11 too. Prints what it finds, a line per
+// window and control, and ends with status 1 if anything is off. Usage: forms-check [DPI [WINDOWS]]
+// (the dpi Windows is set to, 96 if none is given; win11 if Windows says it is Windows 11)
 #include "LaidOut.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -18,6 +19,8 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
+#include <QOperatingSystemVersion>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
 
 #include <cstdio>
@@ -104,6 +107,20 @@ void CheckDialogFrame(TForm &form)
                .arg(form.height()));
 }
 
+void CheckStyle(const QStyle *style, bool windows11)
+{
+    const QOperatingSystemVersion windows = QOperatingSystemVersion::current();
+    if (windows11)
+        Expect(windows >= QOperatingSystemVersion::Windows11, QStringLiteral("Windows says it is %1.%2.%3")
+                                                                  .arg(windows.majorVersion())
+                                                                  .arg(windows.minorVersion())
+                                                                  .arg(windows.microVersion()));
+    const auto *proxy = qobject_cast<const QProxyStyle *>(style);
+    const QString base = proxy && proxy->baseStyle() ? proxy->baseStyle()->name() : QStringLiteral("no");
+    Expect(base.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0,
+           QStringLiteral("the windows are drawn in the %1 style").arg(base));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -118,6 +135,7 @@ int main(int argc, char *argv[])
     CheckWindow(*Form2, ClientSize(LaidOutWindow("Form2")), Place(LaidOutWindow("Form2")), scale);
     Expect(HasMaximiseButton(*Form1), QStringLiteral("%1 has a maximise button").arg(Form1->windowTitle()));
     CheckDialogFrame(*Form2);
+    CheckStyle(application.style(), argc > 2 && qstrcmp(argv[2], "win11") == 0);
     // The verdict, also as the last line: under Wine the exit status can be lost (forms.sh).
     std::printf("done: %d problems\n", Problems);
     return Problems ? 1 : 0;
