@@ -7,6 +7,10 @@
 set -euo pipefail
 prefix=$1
 shift
+# Debian 13's Wine 10 aborts at its start ("free(): invalid pointer") whenever TMPDIR is set,
+# to any folder: the Wines the tests start get none, as Windows programs take theirs from the
+# prefix (the directory's tests, in tests/windows/CMakeLists.txt).
+unset TMPDIR
 bash "$(dirname "$0")/prefix.sh" "$prefix" --if-missing >/dev/null
 # Wine's errors in loading a program are kept, its others not: a program Wine could not start
 # ends at once with status 1 and says why only as such an error, while without a display the
