@@ -12,7 +12,12 @@ script=$1/scripts/debian-source
 [ "$(id -u)" -eq 0 ] || { echo "skipped: apt keeps a sandbox only when run as root"; exit 77; }
 id _apt >/dev/null 2>&1 || { echo "skipped: this machine's apt has no user _apt to fetch as"; exit 77; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The fetch runs in a session of its own, to be watched: it is ended with the test, however
+# the test ends.
+session=
+trap '[ -z "$session" ] || kill -- "-$session" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 source "$(dirname "$0")/../support/fail.sh"
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools) || fail "qt6-base-dev-tools is not installed"
 # A home as root's is: nobody else may enter it.
@@ -30,12 +35,14 @@ fetch() {
     local tmp=$1 name=$2
     TMPDIR=$tmp VARNOK_CACHE=$work/home/$name-cache setsid "$script" qt6-base "$version" \
         >"$work/$name.out" 2>"$work/$name.err" &
-    local session=$! deadline=$((SECONDS + 600))
+    session=$!
+    local deadline=$((SECONDS + 600))
     while kill -0 "$session" 2>/dev/null; do
         [ $SECONDS -lt $deadline ] || { kill -- "-$session"; fail "$name: no fetch after 600 s"; }
         ps -s "$session" -o user=,args= | awk '$2 ~ "^/usr/lib/apt/methods/" { print $1 }' >>"$work/$name.users"
     done
     wait "$session" || fail "$name: the fetch failed: $(cat "$work/$name.err")"
+    session=
     folder=$(cat "$work/$name.out")
     [ -f "$(echo "$folder"/*.dsc)" ] || fail "$name: no .dsc in $folder: $(ls -A "$folder")"
     [ -z "$(find "$work/home/$name-cache" ! -user root)" ] || fail "$name: the cache holds files not root's:
